@@ -1,0 +1,8 @@
+// The banner squeeze that every level scene applies to its own layer.
+#pragma once
+
+namespace eng { class Node; }
+
+// Squeezes the node once by the banner's share of the device height: now, and every
+// second for ever until a usable banner height is reported.
+void viewScale(eng::Node* node);

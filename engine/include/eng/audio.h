@@ -1,0 +1,35 @@
+// The audio engine. Headless: every sound is recorded with its state so tests can read
+// what plays. Ids start at 1 and are never reused.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng::audio {
+
+enum class State { Playing, Paused, Stopped };
+
+struct Sound {
+    int id = 0;
+    std::string file;
+    bool loop = false;
+    float volume = 1;
+    State state = State::Playing;
+    bool paused_by_pause_all = false;
+    double started_at = 0;  // simulated time of the play call
+};
+
+int play(const std::string& file, bool loop = false, float volume = 1.0f);
+void stop(int id);  // unknown or finished id: nothing
+void stop_all();
+void pause_all();
+void resume_all();  // resumes only what pause_all paused
+bool is_loop(int id);  // false for a stopped or unknown id
+State state(int id);  // Stopped for an unknown id
+
+// Every sound played since the last reset, in play order.
+const std::vector<Sound>& history();
+std::vector<Sound> playing();
+void reset();
+
+}  // namespace eng::audio

@@ -1,0 +1,106 @@
+// The scene manager: one running scene, the frame loop, the view and its design resolution.
+//
+// One frame (step) runs, in this order: queued input; timers; actions; then deferred
+// changes (scene replacement, freeing of dropped nodes). Replacing the scene is deferred
+// to the end of the frame: the caller's code goes on, the last replacement of a frame
+// wins, and the old scene's actions, timers and listeners never run again.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "eng/node.h"
+#include "eng/touch.h"
+
+namespace eng {
+
+enum class ResolutionPolicy { ExactFit };
+
+class View {
+public:
+    explicit View(std::string title) : title_(std::move(title)) {}
+    const std::string& title() const { return title_; }
+    Size frame_size() const { return frame_size_; }
+    void set_frame_size(Size s) { frame_size_ = s; }
+    void set_design_resolution(Size design, ResolutionPolicy policy);
+    bool has_design_resolution() const { return has_design_; }
+    Size design_size() const { return design_; }
+    // Device pixels per design unit.
+    float scale_x() const;
+    float scale_y() const;
+    // View point (pixels, origin top left) -> design point (origin bottom left).
+    Vec2 view_to_design(Vec2 view_point) const;
+    Vec2 design_to_view(Vec2 design_point) const;
+
+private:
+    std::string title_;
+    Size frame_size_{1920, 1080};
+    Size design_;
+    bool has_design_ = false;
+};
+
+class Director {
+public:
+    static Director& instance();
+    // Drops every scene, listener, timer and setting (a fresh process, for tests).
+    static void reset();
+
+    View* view() const { return view_.get(); }
+    void set_view(std::unique_ptr<View> view);
+    bool is_display_stats() const { return display_stats_; }
+    void set_display_stats(bool on) { display_stats_ = on; }
+    double animation_interval() const { return interval_; }
+    void set_animation_interval(double seconds) { interval_ = seconds; }
+    // The window size in design units once a design resolution is set, else the frame size.
+    Size window_size() const;
+
+    Scene* running_scene() const { return running_.get(); }
+    void run_with_scene(std::shared_ptr<Scene> scene);
+    void replace_scene(std::shared_ptr<Scene> scene);  // deferred to the end of the frame
+    bool has_pending_scene() const { return pending_ != nullptr; }
+
+    // Freezes actions and timers; touch dispatch goes on. The first frame after resume
+    // counts no paused time.
+    void pause();
+    void resume();
+    bool is_paused() const { return paused_; }
+
+    // Background / foreground: while stopped, frames do nothing.
+    void stop_animation() { animating_ = false; }
+    void start_animation() { animating_ = true; }
+    bool is_animating() const { return animating_; }
+
+    // Input from the device, in view coordinates; queued for the next frame.
+    void touch_began(int id, Vec2 view_point);
+    void touch_moved(int id, Vec2 view_point);
+    void touch_ended(int id, Vec2 view_point);
+    void touch_cancelled(int id, Vec2 view_point);
+    void key_pressed(KeyCode key);
+
+    // One frame of dt seconds.
+    void step(double dt);
+    unsigned long long frame_count() const { return frames_; }
+    double time() const { return time_; }  // simulated seconds stepped so far
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    Director();
+    std::unique_ptr<View> view_;
+    std::shared_ptr<Scene> running_;
+    std::shared_ptr<Scene> pending_;
+    bool display_stats_ = true;
+    double interval_ = 1.0 / 60;
+    bool paused_ = false;
+    bool animating_ = true;
+    unsigned long long frames_ = 0;
+    double time_ = 0;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Shorthand for Director::instance().
+inline Director& director() { return Director::instance(); }
+
+}  // namespace eng

@@ -1,0 +1,93 @@
+// The headless host and test driver: stands in for the device and its Android glue.
+//
+// It creates the app on a device frame of the caller's choice, steps frames at a fixed
+// 1/60 s and sends touches as a device would. It only sends input and reads state: a
+// test that plays a level never calls the game's own functions.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "eng/director.h"
+#include "eng/sprite.h"
+
+namespace eng {
+
+struct HostOptions {
+    Size frame_size{1920, 1080};
+    std::string asset_folder;  // empty: none
+    std::string data_folder;   // the store's folder; empty: a fresh temporary folder
+    uint64_t seed = 1;
+    bool call_app_init = true;  // run engine_app_init() and launch the application
+};
+
+class Host {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    // Resets the engine (a fresh process), then launches.
+    explicit Host(HostOptions options = {});
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    const HostOptions& options() const { return options_; }
+
+    // ---- time ----
+    void step();  // one frame of kFrame
+    void advance(double seconds);  // whole frames, rounded to the nearest
+    // Steps until pred() holds; false when timeout seconds pass first.
+    bool run_until(const std::function<bool()>& pred, double timeout);
+    double time() const;  // simulated seconds since launch
+
+    // ---- lifecycle ----
+    void enter_background();
+    void enter_foreground();
+
+    // ---- touches (design-space points; converted to device pixels as a device sends) ----
+    void touch_down(Vec2 design_point);
+    void touch_move(Vec2 design_point);
+    void touch_up(Vec2 design_point);
+    void touch_cancel(Vec2 design_point);
+    // Down, a frame, up, a frame.
+    void tap(Vec2 design_point);
+    // Down at the first point, moves along the path (steps of at most `step` design units,
+    // a frame each), up at the last.
+    void drag(const std::vector<Vec2>& path, float step = 20);
+    // Down at from, back and forth to `to` `times` times, up.
+    void rub(Vec2 from, Vec2 to, int times, float step = 20);
+    // Points in a node's own space -> design space.
+    static Vec2 to_design(const Node* node, Vec2 local);
+    // Centre of a node's box in design space.
+    static Vec2 center_of(const Node* node);
+
+    // ---- queries over the running scene ----
+    static Scene* scene();
+    static std::vector<Node*> all_nodes();
+    static Sprite* find_picture(const std::string& picture);  // first in draw order, or null
+    static std::vector<Sprite*> find_pictures(const std::string& picture);
+    static Node* find_name(const std::string& name);
+    template <class T>
+    static std::vector<T*> find_all() {
+        std::vector<T*> out;
+        for (Node* n : all_nodes())
+            if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    static T* find_first() {
+        auto v = find_all<T>();
+        return v.empty() ? nullptr : v.front();
+    }
+    static Rect world_box(const Node* node) { return node->world_box(); }
+    // Shown on screen: this node and all its parents visible.
+    static bool is_shown(const Node* node);
+
+private:
+    HostOptions options_;
+    std::string temp_folder_;
+};
+
+}  // namespace eng

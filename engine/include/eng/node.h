@@ -1,0 +1,198 @@
+// The scene graph: nodes, layers and scenes.
+//
+// Ownership: a parent owns its children through shared pointers; game code keeps raw
+// pointers to the nodes it built (they live as long as they stay in the graph). A node
+// that is created but never added is freed by the caller's shared pointer.
+// Actions, timers and listeners belong to their node and die with it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eng/types.h"
+
+namespace eng {
+
+class Action;
+class Scene;
+class TouchListener;
+class KeyboardListener;
+using ActionPtr = std::unique_ptr<Action>;
+
+// Largest repeat count: a repeat of -1 is taken as this, practically for ever.
+inline constexpr unsigned kRepeatForever = 4294967295u;
+
+class Node : public std::enable_shared_from_this<Node> {
+public:
+    Node();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    static std::shared_ptr<Node> create();
+
+    // Set-up hook of subclasses; returns false when set-up fails.
+    virtual bool init() { return true; }
+
+    // ---- tree ----
+    // Adds at a local drawing order; equal orders keep arrival order. Returns the child.
+    Node* add_child(std::shared_ptr<Node> child, int local_order = 0);
+    template <class T>
+    T* add(std::shared_ptr<T> child, int local_order = 0) {
+        T* raw = child.get();
+        add_child(std::move(child), local_order);
+        return raw;
+    }
+    // Safe from inside the node's own actions, timers and touch handlers.
+    void remove_from_parent();
+    void remove_child(Node* child);
+    void remove_all_children();
+    void reorder_child(Node* child, int local_order);
+    Node* parent() const { return parent_; }
+    const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+    Scene* scene() const;  // the scene at the root of this node's chain, or null
+    // True while the node hangs under the scene the director runs.
+    bool is_running() const;
+
+    int local_order() const { return local_order_; }
+    void set_local_order(int order);  // also reorders in the parent
+    float global_order() const { return global_order_; }
+    void set_global_order(float order) { global_order_ = order; }
+
+    // ---- geometry (design units; degrees clockwise; y up) ----
+    Vec2 position() const { return position_; }
+    float x() const { return position_.x; }
+    float y() const { return position_.y; }
+    void set_position(Vec2 p) { position_ = p; }
+    void set_position(float x, float y) { position_ = {x, y}; }
+
+    Vec2 anchor_point() const { return anchor_; }
+    void set_anchor_point(Vec2 a) { anchor_ = a; }
+    // Layers and scenes are placed by their origin, yet scale and rotate about their anchor.
+    bool is_placed_by_origin() const { return placed_by_origin_; }
+    void set_placed_by_origin(bool v) { placed_by_origin_ = v; }
+
+    Size content_size() const { return content_size_; }
+    virtual void set_content_size(Size s) { content_size_ = s; }
+
+    float scale_x() const { return scale_x_; }
+    float scale_y() const { return scale_y_; }
+    float scale() const { return scale_x_; }
+    void set_scale(float s) { scale_x_ = scale_y_ = s; }
+    void set_scale(float sx, float sy) { scale_x_ = sx; scale_y_ = sy; }
+    void set_scale_x(float s) { scale_x_ = s; }
+    void set_scale_y(float s) { scale_y_ = s; }
+
+    float rotation() const { return rotation_; }
+    void set_rotation(float degrees) { rotation_ = degrees; }
+
+    bool is_visible() const { return visible_; }
+    void set_visible(bool v) { visible_ = v; }
+    // 8-bit opacity, read back exactly as written (254 and 253 are state values in the game).
+    uint8_t opacity() const { return opacity_; }
+    virtual void set_opacity(uint8_t o) { opacity_ = o; }
+    Color3B color() const { return color_; }
+    void set_color(Color3B c) { color_ = c; }
+
+    int tag() const { return tag_; }
+    void set_tag(int t) { tag_ = t; }
+    const std::string& name() const { return name_; }
+    void set_name(std::string n) { name_ = std::move(n); }
+
+    // Transform from this node's space to its parent's space.
+    Affine node_to_parent() const;
+    Affine node_to_world() const;
+    Affine world_to_node() const;
+    Vec2 convert_to_node_space(Vec2 world) const;
+    Vec2 convert_to_world_space(Vec2 local) const;
+    // Axis-aligned box of the transformed content rectangle, in the parent's space.
+    // Hidden and transparent nodes keep theirs.
+    Rect bounding_box() const;
+    // The same box in world (design) space.
+    Rect world_box() const;
+
+    // ---- actions ----
+    // Starts the action at once: the node counts as busy from this call on.
+    Action* run_action(ActionPtr action);
+    void stop_all_actions();
+    void stop_action(Action* action);
+    void stop_action_by_tag(int tag);
+    size_t running_action_count() const;
+    bool has_running_actions() const { return running_action_count() > 0; }
+
+    // ---- timers ----
+    // Runs fn(dt) every interval seconds, first after delay + interval, repeat + 1 times
+    // (kRepeatForever for ever). Scheduling a running key restarts it with the new values.
+    void schedule(const std::string& key, std::function<void(float)> fn, float interval,
+                  unsigned repeat = kRepeatForever, float delay = 0);
+    // Runs fn once after delay; a pending one-shot of the same key is replaced.
+    void schedule_once(const std::string& key, std::function<void(float)> fn, float delay);
+    void unschedule(const std::string& key);  // unknown key: nothing
+    void unschedule_all();
+    bool is_scheduled(const std::string& key) const;
+
+    // ---- input ----
+    // Registers a listener with scene-graph priority for this node.
+    TouchListener* add_touch_listener(std::shared_ptr<TouchListener> listener);
+    KeyboardListener* add_keyboard_listener(std::shared_ptr<KeyboardListener> listener);
+    void remove_listeners();
+
+    // Called when the node enters or leaves the running scene.
+    virtual void on_enter();
+    virtual void on_exit();
+
+    // Internal: the engine's per-node bookkeeping.
+    struct Internals;
+    Internals& internals() const { return *internals_; }
+
+private:
+    void set_running_tree(bool running);
+
+    Node* parent_ = nullptr;
+    std::vector<std::shared_ptr<Node>> children_;
+    unsigned arrival_ = 0;  // arrival order among siblings
+    unsigned next_arrival_ = 0;
+    int local_order_ = 0;
+    float global_order_ = 0;
+    Vec2 position_;
+    Vec2 anchor_;
+    bool placed_by_origin_ = false;
+    Size content_size_;
+    float scale_x_ = 1, scale_y_ = 1;
+    float rotation_ = 0;
+    bool visible_ = true;
+    bool running_ = false;
+    uint8_t opacity_ = 255;
+    Color3B color_;
+    int tag_ = -1;
+    std::string name_;
+    std::unique_ptr<Internals> internals_;
+};
+
+// A full-window node placed by its origin (0, 0); the base of every screen and level.
+class Layer : public Node {
+public:
+    Layer();
+    static std::shared_ptr<Layer> create();
+    bool init() override;
+};
+
+// The root of a screen; the director runs one at a time.
+class Scene : public Node {
+public:
+    Scene();
+    static std::shared_ptr<Scene> create();
+};
+
+// Builds a node of type T the way the game's factories do: construct, run init(); on
+// failure the half-built node is dropped and null returned.
+template <class T, class... Args>
+std::shared_ptr<T> create_node(Args&&... args) {
+    auto node = std::make_shared<T>(std::forward<Args>(args)...);
+    if (!node->init()) return nullptr;
+    return node;
+}
+
+}  // namespace eng

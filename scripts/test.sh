@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the normal build (with the JVM tests and the main run), the
+# address/undefined sanitizer build, and the thread sanitizer build of the threaded tests.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/deps.sh
+jobs=$(nproc)
+for preset in default asan tsan; do
+    echo "== $preset"
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+done
