@@ -1,0 +1,2 @@
+// Placeholder until the main run lands.
+int main() { return 0; }
