@@ -14,10 +14,11 @@ extern std::string NextName;  // analytics event for going on from the current l
 extern bool RateUsManage;  // set by the splash when the app was launched before
 extern eng::Size ResolutionSize;          // device frame size in pixels, taken at launch
 extern float Device_Resosultion_Height;   // its height: the divisor of the banner squeeze
-extern float StoreiconadX;
+extern float StoreiconadX;  // where the main menu and loading screen show the icon ad
 extern float StoreiconadY;
 
-// Each level scene's handle to its level-complete panel; cleared when that scene goes.
+// Each level scene's handle to its level-complete panel (not owning); the panel clears
+// the handles that point at it when it is destroyed, so none is left dangling.
 extern coin_panal* CoinPanal_ShoesView;
 extern coin_panal* CoinPanal_ShoesViewPr2;
 extern coin_panal* Coin_Acorn_House_View;
@@ -27,6 +28,9 @@ extern coin_panal* Shell_HouseCoin;
 extern coin_panal* coin_MashroomHouse;
 extern coin_panal* WaterMelonCoin_View;
 extern coin_panal* coin_Flower;
+
+// Nulls every panel handle above that points at this panel.
+void ForgetPanel(const coin_panal* panel);
 
 // Layout factors of the 1024 x 768 design space (1 under the exact-fit resolution).
 float POSX();

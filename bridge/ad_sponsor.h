@@ -1,8 +1,10 @@
-// The host-activity bridge: static calls into the app's main activity.
+// The host-activity bridge: static calls into the app's main activity (a build setting,
+// LUMBRISK_HOST_ACTIVITY_CLASS). Every call is recorded (bridge/bridge_log.h); a missing
+// method does nothing.
 #pragma once
 
 class AdSponsor {
 public:
-    static void RateGame();
-    static void showVideoSponsorAds();
+    static void RateGame();             // the rate-us popup
+    static void showVideoSponsorAds();  // the video-sponsor page
 };

@@ -1,9 +1,13 @@
-// The ad SDK bridge: static calls into the SDK's Java bridge class.
+// The ad SDK bridge: static calls into the SDK's Java bridge class (a build setting,
+// LUMBRISK_AD_BRIDGE_CLASS). Every call is recorded (bridge/bridge_log.h). A method that
+// is missing, throws or returns null answers "not available": false, or a height of 0.
 #pragma once
 
 #include <atomic>
 #include <string>
 
+// What the ad SDK's rewarded ads report. No screen or level makes itself the listener;
+// every screen but the splash clears it at set-up.
 class VendrillRewardListener {
 public:
     virtual void onRewardAdLoaded() {}
@@ -14,28 +18,37 @@ protected:
     ~VendrillRewardListener() = default;
 };
 
-// The current rewarded-ad listener; written on the game thread, read by the ad SDK's.
+// The current rewarded-ad listener (not owning); written on the game thread, read by the
+// ad SDK's thread, hence atomic.
 extern std::atomic<VendrillRewardListener*> vendrillRewardListener;
 
 class Vendrill {
 public:
+    // Placement of the rectangle banner, sent to Java as its int value.
     enum rectangleBannerPostion { TopLeft = 0, TopCenter, TopRight, Center, BottomCenter };
 
-    static bool isIconADLoaded();
-    static bool isInterstitalADLoaded();
+    static bool isIconADLoaded();         // "isIconLoaded" answered exactly "YES"
+    static bool isInterstitalADLoaded();  // "isLoadinterstitialAd" answered exactly "YES"
     static void ShowOverlayAD();
     static void showMoreApps();
     static void showBannerAdsTop();
-    static int getBannerHeight();
+    static int getBannerHeight();  // pixels, read by ParseBannerHeight; 0 when no answer
     static void hideBannerAds();
     static void showInterstitialAds();
     static void showRectangleBanner(rectangleBannerPostion position);
     static void hideRectangleBanner();
+    // Centre (x, y) and size in design units; sent as device pixels, origin top left.
     static void showIconAd(float x, float y, float width, float height);
     static void hideIconAd();
     static void removeVendrillRewardListener();
 };
 
-// Reads a banner-height answer: leading white space, digits up to the first other
-// character, 0 when there is no number; never overflows.
+// Forward a rewarded-ad report to the current listener, if any; any thread. The exported
+// JNI callbacks call these.
+void VendrillOnRewardADLoaded();
+void VendrillOnRewardAdFailedToLoad();
+void VendrillOnUserEarnedReward();
+
+// Reads a banner-height answer: leading white space, an optional sign, digits up to the
+// first other character, 0 when there is no number; saturates instead of overflowing.
 int ParseBannerHeight(const char* text);
