@@ -1,1 +1,180 @@
-// Players of the frame screens.
+#include "player/player.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+#include "app/globals.h"
+#include "bridge/bridge_log.h"
+#include "eng/analytics.h"
+#include "eng/audio.h"
+#include "eng/director.h"
+#include "eng/node.h"
+#include "eng/sprite.h"
+
+namespace {
+
+// The design space that the window shows.
+constexpr eng::Rect kWindow{0, 0, 1024, 768};
+
+// What the frame screens are called in the transcript; levels go by their class.
+struct ScreenTitle {
+    const char* layer_class;
+    const char* title;
+};
+constexpr ScreenTitle kScreenTitles[] = {
+    {"loading_screen", "splash"},
+    {"MainScreen", "main menu"},
+    {"LevelScreen", "level map"},
+    {"LoadingScreen_Complete", "loading screen"},
+};
+
+std::string class_name(const eng::Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && plain ? plain.get() : mangled;
+}
+
+std::string format_time(double t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", t);
+    return text;
+}
+
+std::string describe(const BridgeCall& call) {
+    std::string text = call.operation;
+    if (!call.args.empty()) {
+        text += "(";
+        for (size_t i = 0; i < call.args.size(); ++i) text += (i ? ", " : "") + std::to_string(call.args[i]);
+        text += ")";
+    }
+    if (call.java_method.empty())
+        text += " [no Java call]";
+    else
+        text += " -> " + call.java_method;
+    if (call.answer) text += " = \"" + *call.answer + "\"";
+    return text;
+}
+
+std::string describe(const eng::audio::Sound& sound) {
+    char volume[16];
+    std::snprintf(volume, sizeof volume, "%.2f", sound.volume);
+    return sound.file + (sound.loop ? " (loop" : " (once") + ", volume " + volume + ")";
+}
+
+}  // namespace
+
+const char* KindName(PlayEntry::Kind kind) {
+    switch (kind) {
+        case PlayEntry::Kind::Screen: return "screen";
+        case PlayEntry::Kind::Step: return "step";
+        case PlayEntry::Kind::Touch: return "touch";
+        case PlayEntry::Kind::Analytics: return "analytics";
+        case PlayEntry::Kind::Bridge: return "bridge";
+        case PlayEntry::Kind::Sound: return "sound";
+        case PlayEntry::Kind::Log: return "log";
+    }
+    return "?";
+}
+
+Player::Player(eng::Host& host, double step_bound) : host_(host), step_bound_(step_bound) {}
+
+void Player::emit(PlayEntry::Kind kind, std::string text) {
+    if (entry_sink_) entry_sink_(PlayEntry{time(), kind, std::move(text)});
+}
+
+void Player::note(PlayEntry::Kind kind, std::string text) { emit(kind, std::move(text)); }
+
+void Player::begin(std::string_view screen, std::string_view step) {
+    screen_ = screen;
+    step_ = step;
+    emit(PlayEntry::Kind::Step, screen_ + ": " + step_);
+}
+
+bool Player::fail(std::string_view why) {
+    if (failure_.empty()) failure_ = screen_ + ": " + step_ + ": " + std::string(why) + " (at " + format_time(time()) + ")";
+    return false;
+}
+
+void Player::frame() {
+    host_.step();
+    look();
+}
+
+void Player::wait(double seconds) {
+    const long frames = std::lround(seconds / eng::Host::kFrame);
+    for (long i = 0; i < frames; ++i) frame();
+}
+
+bool Player::wait_until(const std::function<bool()>& pred, std::string_view what, double bound) {
+    if (bound < 0) bound = step_bound_;
+    const long frames = std::lround(bound / eng::Host::kFrame);
+    for (long i = 0; !pred(); ++i) {
+        if (i >= frames) return fail("not " + std::string(what) + " within " + format_time(bound));
+        frame();
+        if (progress_) progress_(screen_, step_, time());
+    }
+    return true;
+}
+
+void Player::tap_at(eng::Vec2 point) {
+    char text[48];
+    std::snprintf(text, sizeof text, "tap (%.1f, %.1f)", point.x, point.y);
+    emit(PlayEntry::Kind::Touch, text);
+    host_.tap(point);
+    look();
+}
+
+bool Player::tap(const eng::Node* node, std::string_view what) {
+    if (!node) return fail(std::string(what) + " is not there");
+    if (!is_on_screen(node)) return fail(std::string(what) + " is not on screen");
+    tap_at(eng::Host::center_of(node));
+    return true;
+}
+
+bool Player::is_on_screen(const eng::Node* node) {
+    return node && eng::Host::is_shown(node) && kWindow.contains(eng::Host::center_of(node));
+}
+
+eng::Sprite* Player::find_on_screen(const std::string& picture) {
+    for (eng::Sprite* sprite : eng::Host::find_pictures(picture))
+        if (is_on_screen(sprite)) return sprite;
+    return nullptr;
+}
+
+std::string Player::screen_name() {
+    const eng::Scene* scene = eng::Host::scene();
+    if (!scene) return "no scene";
+    if (scene->children().empty()) return "empty scene";
+    const std::string layer = class_name(*scene->children().front());
+    for (const ScreenTitle& t : kScreenTitles)
+        if (layer == t.layer_class) return std::string(t.title) + " (" + layer + ")";
+    return "level " + std::to_string(LEVEL_NO) + " (" + layer + ")";
+}
+
+void Player::look() {
+    // What the game did during the frame, by source; within one frame the sources' own
+    // order is kept, not their order among each other.
+    const auto& records = eng::analytics::records();
+    if (records.size() < seen_analytics_) seen_analytics_ = 0;  // the engine was reset
+    for (; seen_analytics_ < records.size(); ++seen_analytics_) {
+        const auto& r = records[seen_analytics_];
+        emit(PlayEntry::Kind::Analytics, (r.kind == eng::analytics::Record::Kind::Screen ? "screen " : "event ") + r.name);
+    }
+    const auto& calls = BridgeCalls();
+    if (calls.size() < seen_bridge_) seen_bridge_ = calls.size();  // cleared or trimmed: go on from here
+    for (; seen_bridge_ < calls.size(); ++seen_bridge_) emit(PlayEntry::Kind::Bridge, describe(calls[seen_bridge_]));
+    const auto& sounds = eng::audio::history();
+    if (sounds.size() < seen_sounds_) seen_sounds_ = 0;
+    for (; seen_sounds_ < sounds.size(); ++seen_sounds_) emit(PlayEntry::Kind::Sound, describe(sounds[seen_sounds_]));
+
+    const eng::Scene* scene = eng::Host::scene();
+    if (scene != last_scene_) {
+        last_scene_ = scene;
+        emit(PlayEntry::Kind::Screen, screen_name());
+    }
+}

@@ -1,0 +1,40 @@
+#include "player/level_players.h"
+
+#include <string>
+
+// One line per level that has a player: {level, house, play function}.
+namespace {
+
+struct LevelPlayer {
+    int level;
+    const char* house;
+    bool (*play)(Player&);
+};
+
+constexpr LevelPlayer kLevelPlayers[] = {
+    {0, "no level", nullptr},  // keeps the table non-empty; level 0 has no player
+};
+
+const LevelPlayer* find(int level) {
+    for (const LevelPlayer& entry : kLevelPlayers)
+        if (entry.level == level && entry.play) return &entry;
+    return nullptr;
+}
+
+}  // namespace
+
+bool HasLevelPlayer(int level) { return find(level) != nullptr; }
+
+std::string LevelHouseName(int level) {
+    const LevelPlayer* entry = find(level);
+    return entry ? entry->house : "level " + std::to_string(level);
+}
+
+bool PlayLevel(Player& p, int level) {
+    const LevelPlayer* entry = find(level);
+    if (!entry) {
+        p.begin("level " + std::to_string(level), "play");
+        return p.fail("no player for this level");
+    }
+    return entry->play(p);
+}

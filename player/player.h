@@ -1,0 +1,90 @@
+// The player: plays the game headless as a child would, through touches and waits only.
+// It steps the host, reads the running scene to know where to touch next, and notes what
+// the game did (screens, analytics, ad and host calls, sounds) in time order.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "eng/host.h"
+
+namespace eng { class Node; class Sprite; }
+
+// One thing the player saw or did, at a simulated time.
+struct PlayEntry {
+    enum class Kind { Screen, Step, Touch, Analytics, Bridge, Sound, Log };
+    double time = 0;  // simulated seconds since launch
+    Kind kind = Kind::Step;
+    std::string text;
+};
+const char* KindName(PlayEntry::Kind kind);
+
+class Player {
+public:
+    // The longest any one step may wait, in simulated seconds, unless it names its own.
+    static constexpr double kDefaultStepBound = 120;
+
+    explicit Player(eng::Host& host, double step_bound = kDefaultStepBound);
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    eng::Host& host() const { return host_; }
+    double time() const { return host_.time(); }
+    double step_bound() const { return step_bound_; }
+
+    // ---- what the player reports ----
+    // Every entry as it happens (null: none).
+    void set_entry_sink(std::function<void(const PlayEntry&)> sink) { entry_sink_ = std::move(sink); }
+    // Once per frame while a step waits: the screen, the step and the time (null: none).
+    using ProgressFn = std::function<void(std::string_view screen, std::string_view step, double time)>;
+    void set_progress(ProgressFn fn) { progress_ = std::move(fn); }
+    // Adds an entry of the caller's own (the main run notes log lines this way).
+    void note(PlayEntry::Kind kind, std::string text);
+
+    // ---- steps and failure ----
+    // Names what the player does now; failures and progress speak of it.
+    void begin(std::string_view screen, std::string_view step);
+    const std::string& screen() const { return screen_; }
+    const std::string& step() const { return step_; }
+    // Records "screen: step: why (at T s)" as the failure (the first one stays) and returns false.
+    bool fail(std::string_view why);
+    bool has_failed() const { return !failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+
+    // ---- time ----
+    void frame();  // one frame, then a look at what changed
+    void wait(double seconds);  // whole frames
+    // Steps until pred() holds. When `bound` seconds pass first (negative: the step bound),
+    // fails with "not <what> within N s".
+    bool wait_until(const std::function<bool()>& pred, std::string_view what, double bound = -1);
+
+    // ---- touches (design points) ----
+    void tap_at(eng::Vec2 point);
+    // Taps the centre of the node's box; fails when the node is missing or not on screen.
+    bool tap(const eng::Node* node, std::string_view what);
+
+    // ---- what is on screen ----
+    // The first sprite of that picture that is shown with its centre inside the window.
+    static eng::Sprite* find_on_screen(const std::string& picture);
+    static bool is_on_screen(const eng::Node* node);
+    // The running screen as "main menu (MainScreen)", or the class of a level's layer.
+    static std::string screen_name();
+
+private:
+    void look();
+    void emit(PlayEntry::Kind kind, std::string text);
+
+    eng::Host& host_;
+    double step_bound_;
+    std::function<void(const PlayEntry&)> entry_sink_;
+    ProgressFn progress_;
+    std::string screen_ = "launch";
+    std::string step_ = "start";
+    std::string failure_;
+    const void* last_scene_ = nullptr;
+    size_t seen_analytics_ = 0;
+    size_t seen_bridge_ = 0;
+    size_t seen_sounds_ = 0;
+};

@@ -1,0 +1,162 @@
+#include "screens/main_screen.h"
+
+#include "app/globals.h"
+#include "bridge/ad_sponsor.h"
+#include "bridge/vendrill.h"
+#include "eng/action.h"
+#include "eng/analytics.h"
+#include "eng/audio.h"
+#include "eng/director.h"
+#include "eng/log.h"
+#include "screens/level_screen.h"
+
+namespace {
+
+// ---- tuning: positions in design units, times in seconds, in set-up order ----
+constexpr const char* kScreenName = "MainScreen";
+constexpr const char* kVideoSponsorEvent = "MainScreenYoutubeClick";
+
+constexpr const char* kBackgroundPicture = "QX_Main_background.png";
+constexpr eng::Vec2 kBackgroundPos{512, 384};
+
+constexpr const char* kMoreGamesPicture = "more_game_button.png";
+constexpr eng::Vec2 kMoreGamesStart{62, -941};  // rises to (62, 59)
+
+constexpr const char* kIconAdPicture = "Ad_icon.png";
+constexpr eng::Vec2 kIconAdAway{44000, -350};
+constexpr eng::Vec2 kIconAdShown{940, 668};  // just below the centre of the icon ad
+constexpr eng::Vec2 kIconAdCentre{940, 678};
+constexpr eng::Size kIconAdSize{100, 100};
+constexpr int kIconAdOrder = 10;
+
+constexpr const char* kVideoSponsorPicture = "QX_youtube_button.png";
+constexpr eng::Vec2 kVideoSponsorPos{924, 80};
+constexpr int kVideoSponsorOrder = 12;
+
+constexpr const char* kPlayPicture = "QX_play_button.png";
+constexpr eng::Vec2 kPlayStart{512, -823};  // rises to (512, 177)
+
+constexpr const char* kTitleSkeleton = "main_title.json";
+constexpr const char* kTitleAtlas = "main_title.atlas";
+constexpr const char* kTitleAnimation = "main_title_animation";
+constexpr eng::Vec2 kTitleStart{512, 1360};  // slides down to (512, 360)
+
+constexpr double kSlide = 1.0;
+constexpr eng::Vec2 kTitleSlide{0, -1000};
+constexpr eng::Vec2 kButtonRise{0, 1000};
+constexpr double kButtonsWait = 1.0;
+constexpr double kPlayReadyAfter = 1.3;
+constexpr double kBobHalf = 0.5;
+constexpr eng::Vec2 kBobDown{0, -30};
+constexpr eng::Vec2 kBobUp{0, 30};
+constexpr double kPulseHalf = 0.5;
+constexpr float kPulseScale = 1.1f;
+
+constexpr const char* kEntrySound = "MacroTool_Come.mp3";
+constexpr const char* kPlaySound = "bring2.mp3";
+constexpr const char* kMoreGamesSound = "genral_click.mp3";
+constexpr const char* kVideoSponsorSound = "chat.mp3";
+
+eng::ActionPtr pulse() {
+    using namespace eng::act;
+    return repeat_forever(seq(scale_to(kPulseHalf, kPulseScale), scale_to(kPulseHalf, 1.0f)));
+}
+
+}  // namespace
+
+std::shared_ptr<eng::Scene> MainScreen::createScene() {
+    auto scene = eng::Scene::create();
+    if (auto layer = eng::create_node<MainScreen>())
+        scene->add_child(layer);
+    else
+        eng::log::error("MainScreen", "set-up failed; the main menu scene is empty");
+    return scene;
+}
+
+bool MainScreen::init() {
+    using namespace eng::act;
+    if (!Layer::init()) return false;
+
+    eng::analytics::set_current_screen(kScreenName, kScreenName);
+    eng::analytics::log_event(kScreenName);
+    Vendrill::hideBannerAds();
+    Vendrill::removeVendrillRewardListener();
+
+    Background = add(eng::Sprite::create(kBackgroundPicture));
+    Background->set_position(kBackgroundPos);
+
+    MoreGamesButton = add(eng::Sprite::create(kMoreGamesPicture));
+    MoreGamesButton->set_position(kMoreGamesStart);
+
+    place_icon_ad();
+
+    VideoSponsorButton = add(eng::Sprite::create(kVideoSponsorPicture), kVideoSponsorOrder);
+    VideoSponsorButton->set_position(kVideoSponsorPos);
+    VideoSponsorButton->set_scale(1);
+    VideoSponsorButton->run_action(pulse());
+
+    PlayButton = add(eng::Sprite::create(kPlayPicture));
+    PlayButton->set_position(kPlayStart);
+
+    Title = add(eng::SkeletonNode::create(kTitleSkeleton, kTitleAtlas));
+    Title->set_scale(1.0f);
+    Title->set_animation(0, kTitleAnimation, true);
+    Title->set_position(kTitleStart);
+
+    // Entrances, all started now.
+    Title->run_action(seq(call([] { eng::audio::play(kEntrySound); }), back_in_out(move_by(kSlide, kTitleSlide)),
+                          repeat_forever(seq(move_by(kBobHalf, kBobDown), move_by(kBobHalf, kBobUp)))));
+    PlayButton->run_action(seq(delay(kButtonsWait), call([] { eng::audio::play(kEntrySound); }),
+                               back_in_out(move_by(kSlide, kButtonRise)), pulse()));
+    MoreGamesButton->run_action(seq(delay(kButtonsWait), back_in_out(move_by(kSlide, kButtonRise)), pulse()));
+    Background->run_action(seq(delay(kPlayReadyAfter), call([this] { PlayButton->set_tag(kPlayReady); })));
+
+    auto listener = eng::TouchListener::create();
+    listener->swallow = true;
+    listener->on_began = [this](eng::Touch& t, eng::Event& e) { return onTouchBegan(t, e); };
+    listener->on_moved = [this](eng::Touch& t, eng::Event& e) { onTouchMoved(t, e); };
+    listener->on_ended = [this](eng::Touch& t, eng::Event& e) { onTouchEnded(t, e); };
+    add_touch_listener(listener);
+    return true;
+}
+
+void MainScreen::place_icon_ad() {
+    IconAd = add(eng::Sprite::create(kIconAdPicture), kIconAdOrder);
+    IconAd->set_position(kIconAdAway);
+    IconAd->set_scale(1);
+    IconAd->run_action(pulse());
+    if (Vendrill::isIconADLoaded()) {
+        IconAd->set_position(kIconAdShown);
+        StoreiconadX = kIconAdCentre.x;
+        StoreiconadY = kIconAdCentre.y;
+        Vendrill::showIconAd(StoreiconadX * POSX(), StoreiconadY * POSY(), kIconAdSize.width, kIconAdSize.height);
+    } else {
+        Vendrill::hideIconAd();
+    }
+}
+
+void MainScreen::store_touch(const eng::Touch& touch) {
+    TouchPos = convert_to_node_space(touch.location());
+}
+
+bool MainScreen::onTouchBegan(eng::Touch& touch, eng::Event&) {
+    store_touch(touch);
+    if (PlayButton->bounding_box().contains(TouchPos) && PlayButton->tag() == kPlayReady) {
+        eng::audio::play(kPlaySound);
+        PlayButton->set_tag(kPlayTapped);
+        eng::director().replace_scene(LevelScreen::createScene());
+    }
+    // The other buttons have no lock: every tap acts.
+    if (MoreGamesButton->bounding_box().contains(TouchPos)) {
+        eng::audio::play(kMoreGamesSound);
+        Vendrill::showMoreApps();
+    } else if (VideoSponsorButton->bounding_box().contains(TouchPos)) {
+        eng::audio::play(kVideoSponsorSound);
+        AdSponsor::showVideoSponsorAds();
+        eng::analytics::log_event(kVideoSponsorEvent);
+    }
+    return true;
+}
+
+void MainScreen::onTouchMoved(eng::Touch& touch, eng::Event&) { store_touch(touch); }
+void MainScreen::onTouchEnded(eng::Touch& touch, eng::Event&) { store_touch(touch); }
