@@ -32,10 +32,16 @@ public:
     Node* target() const { return target_; }
     int tag() const { return tag_; }
     void set_tag(int t) { tag_ = t; }
+    // True once the action was stopped from outside while it ran (its node stopped it or
+    // went away); chains test it after each inner step and end at once.
+    bool is_halted() const { return halt_ != nullptr && *halt_; }
+    // Engine-internal: the flag that says the running action was stopped.
+    void set_halt_flag(const bool* flag) { halt_ = flag; }
 
 protected:
     Node* target_ = nullptr;
     int tag_ = -1;
+    const bool* halt_ = nullptr;
 };
 
 // Easing curves: pure functions of progress with both ends pinned.
@@ -67,8 +73,9 @@ ActionPtr move_to(double seconds, Vec2 to);
 ActionPtr move_by(double seconds, Vec2 delta);
 ActionPtr jump_to(double seconds, Vec2 to, float height, int jumps);
 ActionPtr jump_by(double seconds, Vec2 delta, float height, int jumps);
-// rotate_to takes the shortest way to the target angle modulo 360 unless the target is a
-// whole number of turns away from 0; see rotate.cpp for the exact rule.
+// rotate_to turns the shortest way to the target angle, except that a target of whole
+// turns (360, 720, -360 ...) spins that many turns; the start angle is first taken
+// modulo 360, so "rotate to 720" repeated for ever spins for ever. See action_motion.cpp.
 ActionPtr rotate_to(double seconds, float degrees);
 ActionPtr rotate_by(double seconds, float degrees);
 ActionPtr scale_to(double seconds, float s);

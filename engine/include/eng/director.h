@@ -1,7 +1,8 @@
 // The scene manager: one running scene, the frame loop, the view and its design resolution.
 //
 // One frame (step) runs, in this order: queued input; timers; actions; then deferred
-// changes (scene replacement, freeing of dropped nodes). Replacing the scene is deferred
+// changes (scene replacement, freeing of dropped nodes). Timers and actions started
+// during the timers or actions phase first run in the next frame. Replacing the scene is deferred
 // to the end of the frame: the caller's code goes on, the last replacement of a frame
 // wins, and the old scene's actions, timers and listeners never run again.
 #pragma once
@@ -43,11 +44,16 @@ private:
 class Director {
 public:
     static Director& instance();
+    ~Director();
     // Drops every scene, listener, timer and setting (a fresh process, for tests).
     static void reset();
 
     View* view() const { return view_.get(); }
+    // The view takes the device's frame size (set_frame_size) when it is set.
     void set_view(std::unique_ptr<View> view);
+    // The device's frame in pixels (default 1920 x 1080), as the host reports it.
+    void set_frame_size(Size frame);
+    Size frame_size() const;
     bool is_display_stats() const { return display_stats_; }
     void set_display_stats(bool on) { display_stats_ = on; }
     double animation_interval() const { return interval_; }
@@ -77,6 +83,7 @@ public:
     void touch_ended(int id, Vec2 view_point);
     void touch_cancelled(int id, Vec2 view_point);
     void key_pressed(KeyCode key);
+    void key_released(KeyCode key);
 
     // One frame of dt seconds.
     void step(double dt);

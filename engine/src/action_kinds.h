@@ -1,0 +1,41 @@
+// Private building blocks of the actions: timed (interval) actions and instant ones.
+#pragma once
+
+#include "eng/action.h"
+
+namespace eng {
+
+// Slack when comparing action time, so 30 frames of 1/60 s finish a 0.5 s action on
+// frame 30 and not one frame later.
+inline constexpr double kTimeEpsilon = 1e-9;
+
+// An action that runs for a duration and is driven by its progress 0..1.
+class Timed : public Action {
+public:
+    explicit Timed(double seconds) : duration_(seconds > 0 ? seconds : 0) {}
+    void start(Node* target) override;
+    double step(double dt) override;
+    bool is_done() const override { return done_; }
+    double duration() const override { return duration_; }
+    // Sets the target for progress t (0 at the start, 1 at the end).
+    virtual void update(double t) = 0;
+
+protected:
+    double duration_;
+    double elapsed_ = 0;
+    bool done_ = false;
+};
+
+// An action that acts once, on its first step, and takes no time.
+class Instant : public Action {
+public:
+    void start(Node* target) override;
+    double step(double dt) override;
+    bool is_done() const override { return done_; }
+
+protected:
+    virtual void execute() = 0;
+    bool done_ = false;
+};
+
+}  // namespace eng

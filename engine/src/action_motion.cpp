@@ -1,0 +1,195 @@
+// Moves, jumps, rotations and scales.
+#include <cmath>
+
+#include "action_kinds.h"
+
+namespace eng {
+namespace {
+
+// Relative motion: each step adds the change since the last step to wherever the node
+// is now, so it composes with other relative motions and with set_position.
+class RelativeMotion : public Timed {
+public:
+    using Timed::Timed;
+    void start(Node* target) override {
+        Timed::start(target);
+        const Vec2 p = target->position();
+        base_x_ = p.x;
+        base_y_ = p.y;
+        last_ = p;
+    }
+    void update(double t) override {
+        const Vec2 now = target_->position();
+        // What others did to the node since our last step moves our base along.
+        base_x_ += double(now.x) - last_.x;
+        base_y_ += double(now.y) - last_.y;
+        double ox = 0, oy = 0;
+        offset(t, ox, oy);
+        const Vec2 next{float(base_x_ + ox), float(base_y_ + oy)};
+        target_->set_position(next);
+        last_ = next;
+    }
+
+protected:
+    virtual void offset(double t, double& ox, double& oy) const = 0;
+
+private:
+    double base_x_ = 0, base_y_ = 0;
+    Vec2 last_;
+};
+
+class MoveBy final : public RelativeMotion {
+public:
+    MoveBy(double seconds, Vec2 delta) : RelativeMotion(seconds), delta_(delta) {}
+
+private:
+    void offset(double t, double& ox, double& oy) const override {
+        ox = delta_.x * t;
+        oy = delta_.y * t;
+    }
+    Vec2 delta_;
+};
+
+class JumpBy : public RelativeMotion {
+public:
+    JumpBy(double seconds, Vec2 delta, float height, int jumps)
+        : RelativeMotion(seconds), delta_(delta), height_(height), jumps_(jumps > 0 ? jumps : 0) {}
+
+protected:
+    void offset(double t, double& ox, double& oy) const override {
+        const double frac = std::fmod(t * jumps_, 1.0);
+        ox = delta_.x * t;
+        oy = delta_.y * t + height_ * 4.0 * frac * (1.0 - frac);
+    }
+    Vec2 delta_;
+    float height_;
+    int jumps_;
+};
+
+// A jump whose change is taken at the start: from where the node is to the target.
+class JumpTo final : public JumpBy {
+public:
+    JumpTo(double seconds, Vec2 to, float height, int jumps) : JumpBy(seconds, {}, height, jumps), to_(to) {}
+    void start(Node* target) override {
+        delta_ = to_ - target->position();
+        JumpBy::start(target);
+    }
+
+private:
+    Vec2 to_;
+};
+
+class MoveTo final : public Timed {
+public:
+    MoveTo(double seconds, Vec2 to) : Timed(seconds), to_(to) {}
+    void start(Node* target) override {
+        Timed::start(target);
+        from_ = target->position();
+    }
+    void update(double t) override {
+        if (t >= 1) {
+            target_->set_position(to_);
+            return;
+        }
+        target_->set_position(float(from_.x + (double(to_.x) - from_.x) * t),
+                              float(from_.y + (double(to_.y) - from_.y) * t));
+    }
+
+private:
+    Vec2 to_, from_;
+};
+
+class RotateBy final : public Timed {
+public:
+    RotateBy(double seconds, float degrees) : Timed(seconds), by_(degrees) {}
+    void start(Node* target) override {
+        Timed::start(target);
+        from_ = target->rotation();
+    }
+    void update(double t) override { target_->set_rotation(float(from_ + double(by_) * t)); }
+
+private:
+    float by_, from_ = 0;
+};
+
+// The rule: the start angle is taken modulo 360 (the node looks the same); a target of
+// whole turns spins the full way to it, any other target turns the shortest way.
+class RotateTo final : public Timed {
+public:
+    RotateTo(double seconds, float degrees) : Timed(seconds), to_(degrees) {}
+    void start(Node* target) override {
+        Timed::start(target);
+        from_ = std::fmod(double(target->rotation()), 360.0);
+        diff_ = double(to_) - from_;
+        const bool whole_turns = to_ != 0 && std::fmod(double(to_), 360.0) == 0;
+        if (!whole_turns) {
+            diff_ = std::fmod(diff_, 360.0);
+            if (diff_ > 180) diff_ -= 360;
+            if (diff_ < -180) diff_ += 360;
+        }
+        target->set_rotation(float(from_));
+    }
+    void update(double t) override { target_->set_rotation(float(from_ + diff_ * t)); }
+
+private:
+    float to_;
+    double from_ = 0, diff_ = 0;
+};
+
+class ScaleTo : public Timed {
+public:
+    ScaleTo(double seconds, float sx, float sy) : Timed(seconds), to_x_(sx), to_y_(sy) {}
+    void start(Node* target) override {
+        Timed::start(target);
+        from_x_ = target->scale_x();
+        from_y_ = target->scale_y();
+        take_target();
+    }
+    void update(double t) override {
+        if (t >= 1) {
+            target_->set_scale(to_x_, to_y_);
+            return;
+        }
+        target_->set_scale(float(from_x_ + (double(to_x_) - from_x_) * t),
+                           float(from_y_ + (double(to_y_) - from_y_) * t));
+    }
+
+protected:
+    virtual void take_target() {}
+    float to_x_, to_y_;
+    float from_x_ = 1, from_y_ = 1;
+};
+
+class ScaleBy final : public ScaleTo {
+public:
+    ScaleBy(double seconds, float sx, float sy) : ScaleTo(seconds, sx, sy), by_x_(sx), by_y_(sy) {}
+
+private:
+    void take_target() override {
+        to_x_ = from_x_ * by_x_;
+        to_y_ = from_y_ * by_y_;
+    }
+    float by_x_, by_y_;
+};
+
+}  // namespace
+
+namespace act {
+
+ActionPtr move_to(double seconds, Vec2 to) { return std::make_unique<MoveTo>(seconds, to); }
+ActionPtr move_by(double seconds, Vec2 delta) { return std::make_unique<MoveBy>(seconds, delta); }
+ActionPtr jump_to(double seconds, Vec2 to, float height, int jumps) {
+    return std::make_unique<JumpTo>(seconds, to, height, jumps);
+}
+ActionPtr jump_by(double seconds, Vec2 delta, float height, int jumps) {
+    return std::make_unique<JumpBy>(seconds, delta, height, jumps);
+}
+ActionPtr rotate_to(double seconds, float degrees) { return std::make_unique<RotateTo>(seconds, degrees); }
+ActionPtr rotate_by(double seconds, float degrees) { return std::make_unique<RotateBy>(seconds, degrees); }
+ActionPtr scale_to(double seconds, float s) { return std::make_unique<ScaleTo>(seconds, s, s); }
+ActionPtr scale_to(double seconds, float sx, float sy) { return std::make_unique<ScaleTo>(seconds, sx, sy); }
+ActionPtr scale_by(double seconds, float s) { return std::make_unique<ScaleBy>(seconds, s, s); }
+ActionPtr scale_by(double seconds, float sx, float sy) { return std::make_unique<ScaleBy>(seconds, sx, sy); }
+
+}  // namespace act
+}  // namespace eng

@@ -1,0 +1,129 @@
+// The input phase of a frame: touches and keys, in the order they arrived.
+#include <algorithm>
+#include <unordered_map>
+
+#include "scene_state.h"
+
+namespace eng {
+namespace {
+
+// Numbers the running scene's nodes in drawing order: children below 0, the node, then
+// the rest. A higher number is drawn later, on top.
+void number_in_draw_order(Node* node, std::unordered_map<const Node*, size_t>& order, size_t& next) {
+    const auto& kids = node->children();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->local_order() < 0; ++i) number_in_draw_order(kids[i].get(), order, next);
+    order[node] = next++;
+    for (; i < kids.size(); ++i) number_in_draw_order(kids[i].get(), order, next);
+}
+
+bool can_receive(const ListenerSlot& slot) {
+    return !slot.dead && slot.node != nullptr && slot.node->is_running() && slot.touch && slot.touch->enabled;
+}
+
+// The touch listeners that may see a new touch, top-most first: higher global order,
+// then the node drawn on top; listeners of one node in the order they were added.
+std::vector<std::shared_ptr<ListenerSlot>> listeners_top_first(Director::Impl& impl, Scene* running) {
+    std::vector<std::shared_ptr<ListenerSlot>> out;
+    if (!running) return out;
+    std::unordered_map<const Node*, size_t> order;
+    size_t next = 0;
+    number_in_draw_order(running, order, next);
+    for (const auto& slot : impl.listeners)
+        if (can_receive(*slot) && slot->touch->on_began && order.count(slot->node)) out.push_back(slot);
+    std::stable_sort(out.begin(), out.end(), [&order](const auto& l, const auto& r) {
+        if (l->node->global_order() != r->node->global_order())
+            return l->node->global_order() > r->node->global_order();
+        const size_t lo = order.at(l->node), ro = order.at(r->node);
+        if (lo != ro) return lo > ro;
+        return l->serial < r->serial;
+    });
+    return out;
+}
+
+void touch_began(Director::Impl& impl, Scene* running, Touch& touch) {
+    // One finger at a time: a second finger is ignored until the first lifts.
+    if (impl.active_finger != -1) return;
+    impl.active_finger = touch.id();
+    impl.claimers.clear();
+    // A snapshot: listeners added by a handler wait for the next touch, and one removed
+    // under the dispatch is skipped by its dead mark.
+    auto candidates = listeners_top_first(impl, running);
+    Event event;
+    for (auto& slot : candidates) {
+        if (!can_receive(*slot)) continue;
+        auto listener = slot->touch;  // the handler may drop its own listener
+        if (!listener->on_began(touch, event)) {
+            if (event.stopped) break;
+            continue;
+        }
+        impl.claimers.push_back(slot);
+        if (listener->swallow || event.stopped) break;
+    }
+}
+
+enum class Phase { Moved, Ended, Cancelled };
+
+void touch_followup(Director::Impl& impl, Touch& touch, Phase phase) {
+    if (touch.id() != impl.active_finger) return;
+    auto claimers = impl.claimers;
+    if (phase != Phase::Moved) {
+        impl.active_finger = -1;
+        impl.claimers.clear();
+    }
+    Event event;
+    for (auto& slot : claimers) {
+        if (!can_receive(*slot)) continue;
+        auto listener = slot->touch;
+        if (phase == Phase::Moved) {
+            if (listener->on_moved) listener->on_moved(touch, event);
+        } else if (phase == Phase::Cancelled && listener->on_cancelled) {
+            listener->on_cancelled(touch, event);
+        } else if (listener->on_ended) {
+            // A cancelled touch ends for a listener with no cancel handler, so nothing
+            // stays held in hand.
+            listener->on_ended(touch, event);
+        }
+        if (event.stopped) break;
+    }
+}
+
+void key_event(Director::Impl& impl, KeyCode key, bool pressed) {
+    std::vector<std::shared_ptr<ListenerSlot>> targets;
+    for (const auto& slot : impl.listeners)
+        if (!slot->dead && slot->keys && slot->node && slot->node->is_running()) targets.push_back(slot);
+    Event event;
+    for (auto& slot : targets) {
+        if (slot->dead) continue;
+        auto listener = slot->keys;
+        auto& handler = pressed ? listener->on_pressed : listener->on_released;
+        if (handler) handler(key, event);
+        if (event.stopped) break;
+    }
+}
+
+}  // namespace
+
+void dispatch_input(Director::Impl& impl, const View* view, Scene* running) {
+    impl.in_dispatch = true;
+    while (!impl.input.empty()) {
+        const InputEvent ev = impl.input.front();
+        impl.input.pop_front();
+        if (ev.kind == InputEvent::Kind::KeyPressed || ev.kind == InputEvent::Kind::KeyReleased) {
+            key_event(impl, ev.key, ev.kind == InputEvent::Kind::KeyPressed);
+            continue;
+        }
+        const Vec2 design = view ? view->view_to_design(ev.view_point) : ev.view_point;
+        Touch touch(ev.id, ev.view_point, design);
+        switch (ev.kind) {
+            case InputEvent::Kind::Began: touch_began(impl, running, touch); break;
+            case InputEvent::Kind::Moved: touch_followup(impl, touch, Phase::Moved); break;
+            case InputEvent::Kind::Ended: touch_followup(impl, touch, Phase::Ended); break;
+            case InputEvent::Kind::Cancelled: touch_followup(impl, touch, Phase::Cancelled); break;
+            default: break;
+        }
+    }
+    impl.in_dispatch = false;
+}
+
+}  // namespace eng

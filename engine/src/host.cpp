@@ -1,0 +1,220 @@
+// The headless host: launches the app on a chosen device frame and plays input to it.
+#include "eng/host.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "core_log.h"
+#include "eng/analytics.h"
+#include "eng/application.h"
+#include "eng/audio.h"
+#include "eng/random.h"
+#include "eng/store.h"
+
+// The game defines the start-up hook; the engine links without it (its own tests).
+extern "C" void engine_app_init() __attribute__((weak));
+
+namespace eng {
+
+namespace {
+
+constexpr int kFinger = 0;  // the id of the host's one finger
+
+std::string make_temp_folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lumbrisk-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        core::warn("Host", "cannot make a temporary data folder; using the working folder");
+        return ".";
+    }
+    return pattern;
+}
+
+void collect(Node* node, std::vector<Node*>& out) {
+    const auto& kids = node->children();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->local_order() < 0; ++i) collect(kids[i].get(), out);
+    out.push_back(node);
+    for (; i < kids.size(); ++i) collect(kids[i].get(), out);
+}
+
+Vec2 to_view(Vec2 design) {
+    const View* view = director().view();
+    if (view) return view->design_to_view(design);
+    return {design.x, director().frame_size().height - design.y};
+}
+
+}  // namespace
+
+Host::Host(HostOptions options) : options_(std::move(options)) {
+    // A fresh "process".
+    Director::reset();
+    Pictures::instance().reset();
+    audio::reset();
+    analytics::reset();
+    store::reset();
+    random::seed(options_.seed);
+
+    Director& d = director();
+    d.set_frame_size(options_.frame_size);
+    Pictures::instance().set_asset_folder(options_.asset_folder);
+    if (options_.data_folder.empty()) {
+        temp_folder_ = make_temp_folder();
+        store::set_data_folder(temp_folder_);
+    } else {
+        store::set_data_folder(options_.data_folder);
+    }
+
+    if (options_.call_app_init && engine_app_init) {
+        engine_app_init();
+        if (Application* app = Application::instance()) {
+            app->init_gl_context_attrs();
+            app->did_finish_launching();
+        } else {
+            core::warn("Host", "the start-up hook made no application");
+        }
+    } else {
+        d.set_view(std::make_unique<View>("Lumbrisk"));
+    }
+}
+
+Host::~Host() {
+    // The scenes go first: their nodes may still reach the services while they die.
+    Director::reset();
+    if (!temp_folder_.empty() && temp_folder_ != ".") {
+        std::error_code ignored;
+        std::filesystem::remove_all(temp_folder_, ignored);
+    }
+}
+
+// ---- time ----
+
+void Host::step() { director().step(kFrame); }
+
+void Host::advance(double seconds) {
+    const long long frames = std::llround(seconds / kFrame);
+    for (long long i = 0; i < frames; ++i) step();
+}
+
+bool Host::run_until(const std::function<bool()>& pred, double timeout) {
+    const long long limit = std::llround(timeout / kFrame);
+    for (long long i = 0; i <= limit; ++i) {
+        if (pred()) return true;
+        if (i < limit) step();
+    }
+    return false;
+}
+
+double Host::time() const { return director().time(); }
+
+// ---- lifecycle ----
+
+void Host::enter_background() {
+    if (Application* app = Application::instance())
+        app->did_enter_background();
+    else
+        director().stop_animation();
+}
+
+void Host::enter_foreground() {
+    if (Application* app = Application::instance())
+        app->will_enter_foreground();
+    else
+        director().start_animation();
+}
+
+// ---- touches ----
+
+void Host::touch_down(Vec2 p) { director().touch_began(kFinger, to_view(p)); }
+void Host::touch_move(Vec2 p) { director().touch_moved(kFinger, to_view(p)); }
+void Host::touch_up(Vec2 p) { director().touch_ended(kFinger, to_view(p)); }
+void Host::touch_cancel(Vec2 p) { director().touch_cancelled(kFinger, to_view(p)); }
+
+void Host::tap(Vec2 p) {
+    touch_down(p);
+    step();
+    touch_up(p);
+    step();
+}
+
+namespace {
+
+// Moves from a to b in pieces of at most `step_len`, a frame each; b is reached.
+void glide(Host& host, Vec2 a, Vec2 b, float step_len) {
+    const float len = a.distance(b);
+    const int pieces = std::max(1, int(std::ceil(len / std::max(step_len, 0.001f))));
+    for (int i = 1; i <= pieces; ++i) {
+        const float t = float(i) / float(pieces);
+        host.touch_move(i == pieces ? b : a + (b - a) * t);
+        host.step();
+    }
+}
+
+}  // namespace
+
+void Host::drag(const std::vector<Vec2>& path, float step_len) {
+    if (path.empty()) return;
+    touch_down(path.front());
+    step();
+    for (size_t i = 1; i < path.size(); ++i) glide(*this, path[i - 1], path[i], step_len);
+    touch_up(path.back());
+    step();
+}
+
+void Host::rub(Vec2 from, Vec2 to, int times, float step_len) {
+    touch_down(from);
+    step();
+    for (int i = 0; i < times; ++i) {
+        glide(*this, from, to, step_len);
+        glide(*this, to, from, step_len);
+    }
+    touch_up(from);
+    step();
+}
+
+Vec2 Host::to_design(const Node* node, Vec2 local) { return node->convert_to_world_space(local); }
+
+Vec2 Host::center_of(const Node* node) {
+    const Rect box = node->world_box();
+    return {box.mid_x(), box.mid_y()};
+}
+
+// ---- queries ----
+
+Scene* Host::scene() { return director().running_scene(); }
+
+std::vector<Node*> Host::all_nodes() {
+    std::vector<Node*> out;
+    if (Scene* s = scene()) collect(s, out);
+    return out;
+}
+
+Sprite* Host::find_picture(const std::string& picture) {
+    for (Node* n : all_nodes())
+        if (auto* s = dynamic_cast<Sprite*>(n); s && s->picture() == picture) return s;
+    return nullptr;
+}
+
+std::vector<Sprite*> Host::find_pictures(const std::string& picture) {
+    std::vector<Sprite*> out;
+    for (Node* n : all_nodes())
+        if (auto* s = dynamic_cast<Sprite*>(n); s && s->picture() == picture) out.push_back(s);
+    return out;
+}
+
+Node* Host::find_name(const std::string& name) {
+    for (Node* n : all_nodes())
+        if (n->name() == name) return n;
+    return nullptr;
+}
+
+bool Host::is_shown(const Node* node) {
+    if (!node || !node->is_running()) return false;
+    for (const Node* n = node; n; n = n->parent())
+        if (!n->is_visible()) return false;
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,223 @@
+// Nodes, layers and scenes: the tree, drawing order, transforms and boxes.
+#include "eng/node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core_log.h"
+#include "eng/director.h"
+#include "scene_state.h"
+
+namespace eng {
+
+namespace {
+
+bool draws_before(const std::shared_ptr<Node>& l, const std::shared_ptr<Node>& r, unsigned l_arrival,
+                  unsigned r_arrival) {
+    if (l->local_order() != r->local_order()) return l->local_order() < r->local_order();
+    return l_arrival < r_arrival;
+}
+
+}  // namespace
+
+void clear_tree_bindings(Node& node) {
+    clear_node_bindings(node);
+    for (const auto& child : node.children()) clear_tree_bindings(*child);
+}
+
+void clear_node_bindings(Node& node) {
+    // The director's lists drop dead slots at the frame's end.
+    Node::Internals& in = node.internals();
+    for (auto& slot : in.actions) {
+        slot->dead = true;
+        slot->node = nullptr;
+    }
+    for (auto& slot : in.timers) {
+        slot->dead = true;
+        slot->node = nullptr;
+    }
+    for (auto& slot : in.listeners) {
+        slot->dead = true;
+        slot->node = nullptr;
+    }
+    in.actions.clear();
+    in.timers.clear();
+    in.listeners.clear();
+}
+
+Node::Node() : internals_(std::make_unique<Internals>()) {}
+
+Node::~Node() {
+    // Slots may still sit in the director's lists; marked dead, nothing reaches back here.
+    clear_node_bindings(*this);
+    for (auto& child : children_) child->parent_ = nullptr;
+}
+
+std::shared_ptr<Node> Node::create() { return create_node<Node>(); }
+
+Node* Node::add_child(std::shared_ptr<Node> child, int local_order) {
+    if (!child) {
+        core::warn("Node", "add_child: null child ignored");
+        return nullptr;
+    }
+    if (child->parent_ != nullptr) {
+        core::warn("Node", "add_child: the node already has a parent; ignored");
+        return child.get();
+    }
+    if (child.get() == this) {
+        core::warn("Node", "add_child: a node cannot be its own child; ignored");
+        return child.get();
+    }
+    Node* raw = child.get();
+    raw->parent_ = this;
+    raw->local_order_ = local_order;
+    raw->arrival_ = next_arrival_++;
+    auto at = std::upper_bound(children_.begin(), children_.end(), child,
+                               [](const std::shared_ptr<Node>& l, const std::shared_ptr<Node>& r) {
+                                   return draws_before(l, r, l->arrival_, r->arrival_);
+                               });
+    children_.insert(at, std::move(child));
+    if (running_) raw->on_enter();
+    return raw;
+}
+
+void Node::remove_from_parent() {
+    if (parent_) parent_->remove_child(this);
+}
+
+void Node::remove_child(Node* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const std::shared_ptr<Node>& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    std::shared_ptr<Node> keep = *it;
+    children_.erase(it);
+    if (keep->running_) keep->on_exit();
+    clear_tree_bindings(*keep);
+    keep->parent_ = nullptr;
+    Director::instance().impl().graveyard.push_back(std::move(keep));
+}
+
+void Node::remove_all_children() {
+    std::vector<std::shared_ptr<Node>> old;
+    old.swap(children_);
+    auto& graveyard = Director::instance().impl().graveyard;
+    for (auto& child : old) {
+        if (child->running_) child->on_exit();
+        clear_tree_bindings(*child);
+        child->parent_ = nullptr;
+        graveyard.push_back(std::move(child));
+    }
+}
+
+void Node::reorder_child(Node* child, int local_order) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const std::shared_ptr<Node>& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    child->local_order_ = local_order;
+    child->arrival_ = next_arrival_++;  // a reordered node arrives anew among its equals
+    std::stable_sort(children_.begin(), children_.end(),
+                     [](const std::shared_ptr<Node>& l, const std::shared_ptr<Node>& r) {
+                         return draws_before(l, r, l->arrival_, r->arrival_);
+                     });
+}
+
+void Node::set_local_order(int order) {
+    if (parent_)
+        parent_->reorder_child(this, order);
+    else
+        local_order_ = order;
+}
+
+Scene* Node::scene() const {
+    const Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return dynamic_cast<Scene*>(const_cast<Node*>(n));
+}
+
+bool Node::is_running() const { return running_; }
+
+void Node::on_enter() {
+    running_ = true;
+    // A copy: an on_enter below may add or remove children.
+    auto kids = children_;
+    for (auto& child : kids)
+        if (child->parent_ == this && !child->running_) child->on_enter();
+}
+
+void Node::on_exit() {
+    auto kids = children_;
+    for (auto& child : kids)
+        if (child->parent_ == this && child->running_) child->on_exit();
+    running_ = false;
+}
+
+void Node::set_running_tree(bool running) {
+    if (running && !running_) on_enter();
+    if (!running && running_) on_exit();
+}
+
+// ---- geometry ----
+
+Affine Node::node_to_parent() const {
+    // Degrees clockwise with y up.
+    const double rad = double(rotation_) * std::numbers::pi / 180.0;
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    const double ax = double(anchor_.x) * content_size_.width;
+    const double ay = double(anchor_.y) * content_size_.height;
+    Affine m;
+    m.a = float(cs * scale_x_);
+    m.b = float(-sn * scale_x_);
+    m.c = float(sn * scale_y_);
+    m.d = float(cs * scale_y_);
+    // The anchor lands on the position; a node placed by its origin puts its origin
+    // there and still turns about the anchor.
+    double px = position_.x, py = position_.y;
+    if (placed_by_origin_) {
+        px += ax;
+        py += ay;
+    }
+    m.tx = float(px - (double(m.a) * ax + double(m.c) * ay));
+    m.ty = float(py - (double(m.b) * ax + double(m.d) * ay));
+    return m;
+}
+
+Affine Node::node_to_world() const {
+    Affine m = node_to_parent();
+    for (const Node* p = parent_; p; p = p->parent_) m = p->node_to_parent().then_after(m);
+    return m;
+}
+
+Affine Node::world_to_node() const { return node_to_world().inverse(); }
+
+Vec2 Node::convert_to_node_space(Vec2 world) const { return world_to_node().apply(world); }
+
+Vec2 Node::convert_to_world_space(Vec2 local) const { return node_to_world().apply(local); }
+
+Rect Node::bounding_box() const { return node_to_parent().apply(Rect(0, 0, content_size_.width, content_size_.height)); }
+
+Rect Node::world_box() const { return node_to_world().apply(Rect(0, 0, content_size_.width, content_size_.height)); }
+
+// ---- layers and scenes ----
+
+Layer::Layer() {
+    set_placed_by_origin(true);
+    set_anchor_point({0.5f, 0.5f});
+}
+
+std::shared_ptr<Layer> Layer::create() { return create_node<Layer>(); }
+
+bool Layer::init() {
+    set_content_size(Director::instance().window_size());
+    return true;
+}
+
+Scene::Scene() {
+    set_placed_by_origin(true);
+    set_anchor_point({0.5f, 0.5f});
+    set_content_size(Director::instance().window_size());
+}
+
+std::shared_ptr<Scene> Scene::create() { return create_node<Scene>(); }
+
+}  // namespace eng

@@ -1,0 +1,171 @@
+// What a node owns besides its children: running actions, timers and input listeners.
+#include <algorithm>
+
+#include "core_log.h"
+#include "eng/action.h"
+#include "eng/director.h"
+#include "scene_state.h"
+
+namespace eng {
+
+namespace {
+
+template <class Slot>
+void erase_slot(std::vector<std::shared_ptr<Slot>>& v, const Slot* slot) {
+    std::erase_if(v, [slot](const std::shared_ptr<Slot>& s) { return s.get() == slot; });
+}
+
+void kill(ActionSlot& slot) {
+    slot.dead = true;
+    slot.node = nullptr;
+}
+
+}  // namespace
+
+// ---- actions ----
+
+Action* Node::run_action(ActionPtr action) {
+    if (!action) {
+        core::warn("Node", "run_action: null action ignored");
+        return nullptr;
+    }
+    Director::Impl& impl = Director::instance().impl();
+    auto slot = std::make_shared<ActionSlot>();
+    slot->node = this;
+    slot->serial = impl.take_serial();
+    slot->action = std::move(action);
+    Action* raw = slot->action.get();
+    raw->set_halt_flag(&slot->dead);
+    internals_->actions.push_back(slot);
+    impl.actions.push_back(slot);
+    raw->start(this);
+    return raw;
+}
+
+void Node::stop_all_actions() {
+    auto slots = std::move(internals_->actions);
+    internals_->actions.clear();
+    for (auto& s : slots) kill(*s);
+}
+
+void Node::stop_action(Action* action) {
+    auto& v = internals_->actions;
+    auto it = std::find_if(v.begin(), v.end(), [action](const auto& s) { return s->action.get() == action; });
+    if (it == v.end()) return;
+    auto slot = *it;
+    v.erase(it);
+    kill(*slot);
+}
+
+void Node::stop_action_by_tag(int tag) {
+    auto& v = internals_->actions;
+    auto it = std::find_if(v.begin(), v.end(), [tag](const auto& s) { return s->action->tag() == tag; });
+    if (it == v.end()) return;
+    auto slot = *it;
+    v.erase(it);
+    kill(*slot);
+}
+
+size_t Node::running_action_count() const { return internals_->actions.size(); }
+
+// ---- timers ----
+
+void Node::schedule(const std::string& key, std::function<void(float)> fn, float interval, unsigned repeat,
+                    float delay) {
+    // A running timer of the same key restarts: the old one goes, the new one counts
+    // from now and fires after the ones scheduled before it.
+    unschedule(key);
+    Director::Impl& impl = Director::instance().impl();
+    auto slot = std::make_shared<TimerSlot>();
+    slot->node = this;
+    slot->key = key;
+    slot->fn = std::move(fn);
+    slot->interval = interval > 0 ? interval : 0;
+    slot->first_due = delay > 0 ? double(delay) : slot->interval;
+    slot->forever = repeat == kRepeatForever;
+    slot->calls_left = static_cast<unsigned long long>(repeat) + 1;
+    slot->serial = impl.take_serial();
+    internals_->timers.push_back(slot);
+    impl.timers.push_back(std::move(slot));
+}
+
+void Node::schedule_once(const std::string& key, std::function<void(float)> fn, float delay) {
+    unschedule(key);
+    Director::Impl& impl = Director::instance().impl();
+    auto slot = std::make_shared<TimerSlot>();
+    slot->node = this;
+    slot->key = key;
+    slot->fn = std::move(fn);
+    slot->first_due = delay > 0 ? delay : 0;
+    slot->calls_left = 1;
+    slot->serial = impl.take_serial();
+    internals_->timers.push_back(slot);
+    impl.timers.push_back(std::move(slot));
+}
+
+void Node::unschedule(const std::string& key) {
+    auto& v = internals_->timers;
+    for (auto& s : v)
+        if (s->key == key) {
+            s->dead = true;
+            s->node = nullptr;
+        }
+    std::erase_if(v, [](const auto& s) { return s->dead; });
+}
+
+void Node::unschedule_all() {
+    for (auto& s : internals_->timers) {
+        s->dead = true;
+        s->node = nullptr;
+    }
+    internals_->timers.clear();
+}
+
+bool Node::is_scheduled(const std::string& key) const {
+    return std::any_of(internals_->timers.begin(), internals_->timers.end(),
+                       [&key](const auto& s) { return s->key == key && !s->dead; });
+}
+
+// ---- listeners ----
+
+TouchListener* Node::add_touch_listener(std::shared_ptr<TouchListener> listener) {
+    if (!listener) {
+        core::warn("Node", "add_touch_listener: null listener ignored");
+        return nullptr;
+    }
+    Director::Impl& impl = Director::instance().impl();
+    auto slot = std::make_shared<ListenerSlot>();
+    listener->owner = this;
+    slot->touch = std::move(listener);
+    slot->node = this;
+    slot->serial = impl.take_serial();
+    internals_->listeners.push_back(slot);
+    impl.listeners.push_back(slot);
+    return slot->touch.get();
+}
+
+KeyboardListener* Node::add_keyboard_listener(std::shared_ptr<KeyboardListener> listener) {
+    if (!listener) {
+        core::warn("Node", "add_keyboard_listener: null listener ignored");
+        return nullptr;
+    }
+    Director::Impl& impl = Director::instance().impl();
+    auto slot = std::make_shared<ListenerSlot>();
+    listener->owner = this;
+    slot->keys = std::move(listener);
+    slot->node = this;
+    slot->serial = impl.take_serial();
+    internals_->listeners.push_back(slot);
+    impl.listeners.push_back(slot);
+    return slot->keys.get();
+}
+
+void Node::remove_listeners() {
+    for (auto& s : internals_->listeners) {
+        s->dead = true;
+        s->node = nullptr;
+    }
+    internals_->listeners.clear();
+}
+
+}  // namespace eng

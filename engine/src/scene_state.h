@@ -1,0 +1,101 @@
+// Private bookkeeping of the scene core: the slots that tie actions, timers and
+// listeners to their node, and the director's lists of them.
+//
+// A slot is shared by its node and by the director's list. Stopping marks it dead; the
+// list drops dead slots after the frame, so a slot (and its action or closure) outlives
+// any call that is still running inside it.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eng/action.h"
+#include "eng/director.h"
+#include "eng/node.h"
+#include "eng/touch.h"
+
+namespace eng {
+
+struct ActionSlot {
+    ActionPtr action;
+    Node* node = nullptr;
+    uint64_t serial = 0;  // start order, across all nodes
+    bool dead = false;
+};
+
+struct TimerSlot {
+    Node* node = nullptr;
+    std::string key;
+    std::function<void(float)> fn;
+    double interval = 0;
+    double first_due = 0;  // seconds from scheduling to the first call
+    unsigned long long calls_left = 0;  // kRepeatForever + 1 calls means for ever
+    bool forever = false;
+    double elapsed = 0;  // since scheduling, or since the last call
+    bool fired_once = false;
+    uint64_t serial = 0;
+    bool dead = false;
+};
+
+struct ListenerSlot {
+    std::shared_ptr<TouchListener> touch;
+    std::shared_ptr<KeyboardListener> keys;
+    Node* node = nullptr;
+    uint64_t serial = 0;
+    bool dead = false;
+};
+
+struct Node::Internals {
+    std::vector<std::shared_ptr<ActionSlot>> actions;  // in start order
+    std::vector<std::shared_ptr<TimerSlot>> timers;    // in scheduling order
+    std::vector<std::shared_ptr<ListenerSlot>> listeners;
+};
+
+struct InputEvent {
+    enum class Kind { Began, Moved, Ended, Cancelled, KeyPressed, KeyReleased } kind;
+    int id = 0;
+    Vec2 view_point;
+    KeyCode key = KeyCode::Other;
+};
+
+struct Director::Impl {
+    std::vector<std::shared_ptr<ActionSlot>> actions;
+    std::vector<std::shared_ptr<TimerSlot>> timers;
+    std::vector<std::shared_ptr<ListenerSlot>> listeners;
+    uint64_t next_serial = 1;
+
+    // Removed nodes wait here until the frame's end, so a closure that removes its own
+    // node never frees the node under the running action.
+    std::vector<std::shared_ptr<Node>> graveyard;
+
+    std::deque<InputEvent> input;
+    // One finger at a time: the id of the finger that is down, or -1.
+    int active_finger = -1;
+    std::vector<std::shared_ptr<ListenerSlot>> claimers;  // of the active finger
+    bool in_dispatch = false;
+
+    Size device_frame{1920, 1080};
+
+    uint64_t take_serial() { return next_serial++; }
+    void drop_dead();
+};
+
+// Marks every action, timer and listener of the node dead and forgets them (not its
+// children's).
+void clear_node_bindings(Node& node);
+
+// The same for the node and everything under it: a removed subtree is cleaned.
+void clear_tree_bindings(Node& node);
+
+// The director's phases of one frame (director.cpp runs them in order). Timers and
+// actions whose serial is at or past `cutoff` were started during this frame's timers
+// or actions and wait for the next frame.
+void dispatch_input(Director::Impl& impl, const View* view, Scene* running);
+void run_timers(Director::Impl& impl, double dt, uint64_t cutoff);
+void run_actions(Director::Impl& impl, double dt, uint64_t cutoff);
+
+}  // namespace eng
