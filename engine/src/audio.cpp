@@ -1,30 +1,126 @@
 #include "eng/audio.h"
 
+#include <algorithm>
+
+#include "asset_files.h"
+#include "eng/director.h"
+#include "eng/log.h"
+
 namespace eng::audio {
 namespace {
-std::vector<Sound>& sounds() {
-    static std::vector<Sound> s;
-    return s;
+
+// Without the sound files the length of a one-shot sound is unknown; it counts as
+// finished this long after it started playing (paused time not counted).
+constexpr double kOneShotSeconds = 1.0;
+
+struct Engine {
+    std::vector<Sound> sounds;     // index id - 1
+    std::vector<double> played;    // seconds played before the last start or resume
+    std::vector<double> resumed;   // director time of the last start or resume
+    int next_id = 1;
+};
+
+Engine& engine() {
+    static Engine e;
+    return e;
 }
+
+double now() { return Director::instance().time(); }
+
+Sound* find(int id) {
+    Engine& e = engine();
+    if (id < 1 || id > int(e.sounds.size())) return nullptr;
+    return &e.sounds[size_t(id - 1)];
+}
+
+// A one-shot sound that has played its length stops by itself.
+void settle(Sound& s) {
+    if (s.loop || s.state != State::Playing) return;
+    const size_t i = size_t(s.id - 1);
+    if (engine().played[i] + (now() - engine().resumed[i]) >= kOneShotSeconds) s.state = State::Stopped;
+}
+
+void settle_all() {
+    for (Sound& s : engine().sounds) settle(s);
+}
+
 }  // namespace
 
 int play(const std::string& file, bool loop, float volume) {
+    if (file.empty()) {
+        log::error("audio", "play: no file name");
+        return -1;
+    }
+    if (assets::is_missing(file)) assets::report_once("audio", "sound:" + file, "missing sound " + file);
+    Engine& e = engine();
     Sound s;
-    s.id = int(sounds().size()) + 1;
+    s.id = e.next_id++;
     s.file = file;
     s.loop = loop;
-    s.volume = volume;
-    sounds().push_back(s);
+    s.volume = std::clamp(volume, 0.0f, 1.0f);
+    s.state = State::Playing;
+    s.started_at = now();
+    e.sounds.push_back(s);
+    e.played.push_back(0);
+    e.resumed.push_back(s.started_at);
     return s.id;
 }
-void stop(int) {}
-void stop_all() {}
-void pause_all() {}
-void resume_all() {}
-bool is_loop(int) { return false; }
-State state(int) { return State::Stopped; }
-const std::vector<Sound>& history() { return sounds(); }
-std::vector<Sound> playing() { return {}; }
-void reset() { sounds().clear(); }
+
+void stop(int id) {
+    if (Sound* s = find(id)) s->state = State::Stopped;
+}
+
+void stop_all() {
+    for (Sound& s : engine().sounds) s.state = State::Stopped;
+}
+
+void pause_all() {
+    Engine& e = engine();
+    for (Sound& s : e.sounds) {
+        settle(s);
+        if (s.state != State::Playing) continue;
+        const size_t i = size_t(s.id - 1);
+        e.played[i] += now() - e.resumed[i];
+        s.state = State::Paused;
+        s.paused_by_pause_all = true;
+    }
+}
+
+void resume_all() {
+    Engine& e = engine();
+    for (Sound& s : e.sounds) {
+        if (s.state != State::Paused || !s.paused_by_pause_all) continue;
+        s.state = State::Playing;
+        s.paused_by_pause_all = false;
+        e.resumed[size_t(s.id - 1)] = now();
+    }
+}
+
+bool is_loop(int id) {
+    Sound* s = find(id);
+    return s && s->loop && s->state != State::Stopped;
+}
+
+State state(int id) {
+    Sound* s = find(id);
+    if (!s) return State::Stopped;
+    settle(*s);
+    return s->state;
+}
+
+const std::vector<Sound>& history() {
+    settle_all();
+    return engine().sounds;
+}
+
+std::vector<Sound> playing() {
+    settle_all();
+    std::vector<Sound> out;
+    for (const Sound& s : engine().sounds)
+        if (s.state == State::Playing) out.push_back(s);
+    return out;
+}
+
+void reset() { engine() = Engine{}; }
 
 }  // namespace eng::audio

@@ -112,6 +112,9 @@ public:
     void set_alpha_threshold(float t) { alpha_threshold_ = t; }
     bool is_inverted() const { return inverted_; }
     void set_inverted(bool i) { inverted_ = i; }
+    // True when the children show at this world point: under what a draw-node stencil
+    // has drawn (outside it when inverted).
+    bool reveals(Vec2 world_point) const;
 
 private:
     std::shared_ptr<Node> stencil_;
@@ -119,34 +122,59 @@ private:
     bool inverted_ = false;
 };
 
-// A skeletal-animation node (JSON skeleton with a texture atlas).
+// A skeletal-animation node (JSON skeleton with a texture atlas). Its box is centred on
+// its position (anchor (0.5, 0.5)), sized from the skeleton file when it gives a size,
+// else from the picture size table under the JSON file's name.
+//
+// Time: each track plays its current animation; a non-looping one ends after its
+// duration (from the skeleton file, else 1 s) and then the next queued one starts after
+// that entry's delay. An animation added to an empty or ended track starts after its delay.
 class SkeletonNode : public Node {
 public:
+    static constexpr float kDefaultDuration = 1.0f;
+
     static std::shared_ptr<SkeletonNode> create(const std::string& json, const std::string& atlas);
     const std::string& json_file() const { return json_; }
+    const std::string& atlas_file() const { return atlas_; }
+    // Replaces what the track plays and drops its queue. An unknown name (when the
+    // skeleton file was read) is reported on the log and changes nothing.
     void set_animation(int track, const std::string& name, bool loop);
     void add_animation(int track, const std::string& name, bool loop, float delay = 0);
-    // Name of the animation playing on a track now ("" for none).
+    // Name of the animation playing on a track now ("" for none). A finished
+    // non-looping animation stays current (it holds its last pose).
     std::string current_animation(int track) const;
     bool is_looping(int track) const;
+    // Queued entries not started yet.
+    size_t queued_count(int track) const;
     float time_scale() const { return time_scale_; }
     void set_time_scale(float s) { time_scale_ = s; }
     void set_slot_color(const std::string& slot, Color4F color);
     Color4F slot_color(const std::string& slot) const;
     // Names read from the skeleton file, empty when the file is not in the asset folder.
     const std::vector<std::string>& known_animations() const { return known_; }
+    // Length of a named animation: from the skeleton file, else kDefaultDuration.
+    float duration_of(const std::string& name) const;
 
     struct Impl;
 
 private:
     friend struct Impl;
     struct Entry { std::string name; bool loop = false; float delay = 0; };
-    struct Track { Entry current; std::vector<Entry> queue; double time = 0; bool playing = false; };
+    struct Track {
+        Entry current;
+        std::vector<Entry> queue;
+        bool has_current = false;  // false while empty or waiting out a first delay
+        double time = 0;           // seconds into the current entry
+        double wait = 0;           // seconds left before the next entry may start
+        bool waiting = false;
+    };
     std::string json_, atlas_;
     float time_scale_ = 1;
     std::map<int, Track> tracks_;
     std::map<std::string, Color4F> slot_colors_;
     std::vector<std::string> known_;
+    std::map<std::string, float> durations_;
+    std::vector<std::string> slots_;
 };
 
 }  // namespace eng

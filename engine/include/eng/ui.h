@@ -12,7 +12,9 @@ namespace eng::ui {
 enum class TouchEventType { Began, Moved, Ended, Cancelled };
 
 // A picture button hit-tested through its world transform; it swallows the touches
-// that begin on it.
+// that begin on it while it is enabled and shown. The callback gets Began, Moved, then
+// Ended when the finger lifts over the button, or Cancelled when it lifts elsewhere or
+// the touch is cancelled.
 class Button : public Sprite {
 public:
     static std::shared_ptr<Button> create(const std::string& normal, const std::string& pressed = "",
@@ -33,6 +35,7 @@ private:
     Callback callback_;
     bool enabled_ = true;
     bool pressed_now_ = false;
+    bool listening_ = false;
 };
 
 struct ScreenRect {
