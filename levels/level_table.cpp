@@ -1,7 +1,27 @@
 #include "levels/level_table.h"
 
+#include <array>
+
+namespace {
+
+constexpr int kLevelCount = 8;
+
+std::array<LevelSceneFactory, kLevelCount + 1>& stand_ins() {
+    static std::array<LevelSceneFactory, kLevelCount + 1> table;
+    return table;
+}
+
+bool is_level(int level_no) { return level_no >= 1 && level_no <= kLevelCount; }
+
+}  // namespace
+
+void SetLevelSceneStandIn(int level_no, LevelSceneFactory factory) {
+    if (is_level(level_no)) stand_ins()[level_no] = std::move(factory);
+}
+
 // One case per level scene that exists; the other level numbers open nothing.
 std::shared_ptr<eng::Scene> CreateLevelScene(int level_no) {
+    if (is_level(level_no) && stand_ins()[level_no]) return stand_ins()[level_no]();
     switch (level_no) {
         default:
             return nullptr;

@@ -1,5 +1,6 @@
 #include "player/player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -102,7 +103,7 @@ bool Player::fail(std::string_view why) {
 
 void Player::frame() {
     host_.step();
-    look();
+    observe();
 }
 
 void Player::wait(double seconds) {
@@ -111,7 +112,7 @@ void Player::wait(double seconds) {
 }
 
 bool Player::wait_until(const std::function<bool()>& pred, std::string_view what, double bound) {
-    if (bound < 0) bound = step_bound_;
+    bound = bound < 0 ? step_bound_ : std::min(bound, step_bound_);
     const long frames = std::lround(bound / eng::Host::kFrame);
     for (long i = 0; !pred(); ++i) {
         if (i >= frames) return fail("not " + std::string(what) + " within " + format_time(bound));
@@ -126,7 +127,7 @@ void Player::tap_at(eng::Vec2 point) {
     std::snprintf(text, sizeof text, "tap (%.1f, %.1f)", point.x, point.y);
     emit(PlayEntry::Kind::Touch, text);
     host_.tap(point);
-    look();
+    observe();
 }
 
 bool Player::tap(const eng::Node* node, std::string_view what) {
@@ -156,7 +157,7 @@ std::string Player::screen_name() {
     return "level " + std::to_string(LEVEL_NO) + " (" + layer + ")";
 }
 
-void Player::look() {
+void Player::observe() {
     // What the game did during the frame, by source; within one frame the sources' own
     // order is kept, not their order among each other.
     const auto& records = eng::analytics::records();

@@ -56,8 +56,8 @@ public:
     // ---- time ----
     void frame();  // one frame, then a look at what changed
     void wait(double seconds);  // whole frames
-    // Steps until pred() holds. When `bound` seconds pass first (negative: the step bound),
-    // fails with "not <what> within N s".
+    // Steps until pred() holds. When `bound` seconds pass first, fails with "not <what>
+    // within N s". The step bound caps every bound; a negative bound is the step bound.
     bool wait_until(const std::function<bool()>& pred, std::string_view what, double bound = -1);
 
     // ---- touches (design points) ----
@@ -72,8 +72,10 @@ public:
     // The running screen as "main menu (MainScreen)", or the class of a level's layer.
     static std::string screen_name();
 
+    // Notes what changed since the last look (every frame the player steps looks itself).
+    void observe();
+
 private:
-    void look();
     void emit(PlayEntry::Kind kind, std::string text);
 
     eng::Host& host_;

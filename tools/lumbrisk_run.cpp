@@ -1,2 +1,233 @@
-// Placeholder until the main run lands.
-int main() { return 0; }
+// The game's main run: launches Lumbrisk headless on a simulated device and plays it as a
+// child would, through touches only, printing one line per screen it enters.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "bridge/bridge_log.h"
+#include "eng/host.h"
+#include "eng/log.h"
+#include "player/game_tour.h"
+#include "player/player.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: lumbrisk_run [options]\n"
+    "  --frame WxH        device frame in pixels (default 1920x1080)\n"
+    "  --banner N         banner height the simulated ad side reports, pixels (default 0)\n"
+    "  --seed N           random seed (default 1)\n"
+    "  --assets DIR       the app's asset folder (default none: pictures take the default size)\n"
+    "  --transcript FILE  write every screen, touch, analytics call, ad and host call, sound\n"
+    "                     and log line to FILE\n"
+    "  --timeout S        longest simulated wait of any one step, seconds (default 120)\n";
+
+struct Options {
+    eng::HostOptions host;
+    int banner = 0;
+    std::string transcript;
+    double timeout = Player::kDefaultStepBound;
+};
+
+// Whole positive number, nothing after it.
+std::optional<long long> parse_count(std::string_view text) {
+    if (text.empty() || text.size() > 12) return std::nullopt;
+    long long n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+std::optional<eng::Size> parse_frame(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = parse_count(text.substr(0, x));
+    const auto h = parse_count(text.substr(x + 1));
+    constexpr long long kMaxSide = 16384;
+    if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide) return std::nullopt;
+    return eng::Size{static_cast<float>(*w), static_cast<float>(*h)};
+}
+
+// Returns the options, or prints why not and gives nullopt.
+std::optional<Options> parse_options(int argc, char** argv, bool& help) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+            return std::nullopt;
+        }
+        if (i + 1 >= argc) {
+            std::cerr << "lumbrisk_run: " << arg << " needs a value (or is unknown)\n";
+            return std::nullopt;
+        }
+        const std::string_view value = argv[++i];
+        auto bad = [&] {
+            std::cerr << "lumbrisk_run: bad value for " << arg << ": '" << value << "'\n";
+            return std::nullopt;
+        };
+        if (arg == "--frame") {
+            const auto size = parse_frame(value);
+            if (!size) return bad();
+            o.host.frame_size = *size;
+        } else if (arg == "--banner") {
+            const auto n = parse_count(value);
+            if (!n || *n > 100000) return bad();
+            o.banner = static_cast<int>(*n);
+        } else if (arg == "--seed") {
+            const auto n = parse_count(value);
+            if (!n) return bad();
+            o.host.seed = static_cast<uint64_t>(*n);
+        } else if (arg == "--assets") {
+            std::error_code ec;
+            if (!std::filesystem::is_directory(std::string(value), ec)) {
+                std::cerr << "lumbrisk_run: the asset folder '" << value << "' is not a folder\n";
+                return std::nullopt;
+            }
+            o.host.asset_folder = value;
+        } else if (arg == "--transcript") {
+            o.transcript = value;
+        } else if (arg == "--timeout") {
+            char* end = nullptr;
+            const std::string v(value);
+            const double s = std::strtod(v.c_str(), &end);
+            if (end == v.c_str() || *end != '\0' || !(s > 0) || s > 1e6) return bad();
+            o.timeout = s;
+        } else {
+            std::cerr << "lumbrisk_run: unknown option " << arg << "\n";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string seconds(double t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%8.2f s", t);
+    return text;
+}
+
+std::string join(const std::vector<int>& levels) {
+    if (levels.empty()) return "none";
+    std::string out;
+    for (int n : levels) out += (out.empty() ? "" : " ") + std::to_string(n);
+    return out;
+}
+
+// The live line at the bottom of a terminal: redrawn in place, a few times a second.
+class ProgressLine {
+public:
+    ProgressLine() : live_(isatty(STDOUT_FILENO) != 0) {}
+    void show(std::string_view screen, std::string_view step, double time) {
+        if (!live_) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_ < std::chrono::milliseconds(100)) return;
+        last_ = now;
+        std::string line = seconds(time) + "  ... " + std::string(screen) + ": " + std::string(step);
+        if (line.size() > 100) line.resize(100);
+        std::printf("\r%-100s", line.c_str());
+        std::fflush(stdout);
+        shown_ = true;
+    }
+    void clear() {
+        if (!shown_) return;
+        std::printf("\r%-100s\r", "");
+        shown_ = false;
+    }
+
+private:
+    bool live_;
+    bool shown_ = false;
+    std::chrono::steady_clock::time_point last_{};
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool help = false;
+    const auto options = parse_options(argc, argv, help);
+    if (!options) {
+        (help ? std::cout : std::cerr) << kUsage;
+        return help ? 0 : 2;
+    }
+
+    std::ofstream transcript;
+    if (!options->transcript.empty()) {
+        transcript.open(options->transcript);
+        if (!transcript) {
+            std::cerr << "lumbrisk_run: cannot write the transcript '" << options->transcript << "'\n";
+            return 2;
+        }
+    }
+
+    // The simulated ad side: an interstitial and an icon ad ready, the banner as asked.
+    SetSimulatedAnswers({.isIconLoaded = "YES",
+                         .isLoadinterstitialAd = "YES",
+                         .bannerHeight = std::to_string(options->banner)});
+    ClearBridgeCalls();
+
+    const eng::Size frame = options->host.frame_size;
+    std::printf("Lumbrisk main run: %.0f x %.0f device, banner %d px, seed %llu, %s\n", frame.width, frame.height,
+                options->banner, static_cast<unsigned long long>(options->host.seed),
+                options->host.asset_folder.empty() ? "no asset folder" : options->host.asset_folder.c_str());
+
+    // Log lines go to the transcript, not between the screen lines.
+    int warnings = 0;
+    Player* player = nullptr;
+    eng::log::set_echo(false);
+    eng::log::set_sink([&](eng::log::Priority priority, const std::string& tag, const std::string& text) {
+        if (priority >= eng::log::Priority::Warn) ++warnings;
+        if (player) player->note(PlayEntry::Kind::Log, tag + ": " + text);
+        else if (transcript) transcript << seconds(0) << "  log        " << tag << ": " << text << "\n";
+    });
+
+    const auto wall_start = std::chrono::steady_clock::now();
+    eng::Host host(options->host);
+    Player p(host, options->timeout);
+    player = &p;
+    ProgressLine progress;
+    int screens = 0;
+    p.set_entry_sink([&](const PlayEntry& e) {
+        if (e.kind == PlayEntry::Kind::Screen) {
+            progress.clear();
+            std::printf("%s  %s\n", seconds(e.time).c_str(), e.text.c_str());
+            std::fflush(stdout);
+            ++screens;
+        }
+        if (transcript) {
+            char kind[16];
+            std::snprintf(kind, sizeof kind, "%-10s", KindName(e.kind));
+            transcript << seconds(e.time) << "  " << kind << " " << e.text << "\n";
+        }
+    });
+    p.set_progress([&](std::string_view screen, std::string_view step, double time) { progress.show(screen, step, time); });
+    p.observe();
+
+    TourReport report;
+    const bool ok = PlayGame(p, report);
+    progress.clear();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+    player = nullptr;
+    eng::log::set_sink(nullptr);
+
+    if (!ok) {
+        std::fprintf(stderr, "lumbrisk_run: cannot go on: %s\n", p.failure().c_str());
+        if (transcript) transcript << "FAILED: " << p.failure() << "\n";
+        return 1;
+    }
+    std::printf("done: %d screens in %.2f s simulated (%.2f s wall); played to Next: %s; opened and left: %s; "
+                "not built: %s; %d log warnings%s\n",
+                screens, p.time(), wall, join(report.played).c_str(), join(report.visited).c_str(),
+                join(report.missing).c_str(), warnings, transcript ? " (in the transcript)" : "");
+    return 0;
+}
