@@ -136,10 +136,7 @@ std::shared_ptr<SkeletonNode> SkeletonNode::create(const std::string& json, cons
     sk->atlas_ = atlas;
     Size size{};
     Impl::load(*sk, size);
-    if (size == Size{}) {
-        Pictures& pictures = Pictures::instance();
-        size = pictures.is_known(json) ? pictures.size_of(json) : Pictures::kDefaultSize;
-    }
+    if (size == Size{}) size = Pictures::instance().size_of(json);
     sk->set_content_size(size);
     SkeletonNode* raw = sk.get();
     sk->schedule(kClock, [raw](float dt) { Impl::advance(*raw, dt); }, kTick);

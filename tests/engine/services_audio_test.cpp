@@ -1,0 +1,105 @@
+#include "services_fixture.h"
+
+#include "eng/audio.h"
+
+namespace {
+
+namespace audio = eng::audio;
+using audio::State;
+using services_test::ServicesFixture;
+
+class ServicesAudio : public ServicesFixture {};
+
+TEST_F(ServicesAudio, IdsStartAtOneAndAreNeverReused) {
+    const int a = audio::play("background5.mp3", true, 0.3f);
+    const int b = audio::play("chat.mp3");
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    audio::stop(a);
+    audio::stop_all();
+    EXPECT_EQ(audio::play("chat.mp3"), 3) << "a stopped id must not come back";
+    ASSERT_EQ(audio::history().size(), 3u);
+    EXPECT_EQ(audio::history()[0].file, "background5.mp3");
+    EXPECT_FLOAT_EQ(audio::history()[0].volume, 0.3f);
+    EXPECT_TRUE(audio::history()[0].loop);
+}
+
+TEST_F(ServicesAudio, StopOfUnknownStaleOrZeroIdDoesNothing) {
+    const int music = audio::play("background5.mp3", true);
+    for (int id : {0, -1, 99, 1 << 30}) {
+        SCOPED_TRACE(id);
+        audio::stop(id);  // a zero-filled member or a stale id
+        EXPECT_EQ(audio::state(music), State::Playing);
+        EXPECT_FALSE(audio::is_loop(id));
+        EXPECT_EQ(audio::state(id), State::Stopped);
+    }
+    audio::stop(music);
+    audio::stop(music);  // twice: still nothing
+    EXPECT_EQ(audio::state(music), State::Stopped);
+}
+
+TEST_F(ServicesAudio, IsLoopOnlyForALoopThatStillPlays) {
+    const int music = audio::play("background5.mp3", true);
+    const int once = audio::play("chat.mp3", false);
+    EXPECT_TRUE(audio::is_loop(music));
+    EXPECT_FALSE(audio::is_loop(once));
+    audio::stop_all();
+    // The music is restarted when its id no longer loops.
+    EXPECT_FALSE(audio::is_loop(music));
+}
+
+TEST_F(ServicesAudio, ResumeAllResumesOnlyWhatPauseAllPaused) {
+    const int music = audio::play("background5.mp3", true);
+    const int stopped = audio::play("saw.mp3", true);
+    audio::stop(stopped);
+    audio::pause_all();
+    EXPECT_EQ(audio::state(music), State::Paused);
+    EXPECT_TRUE(audio::is_loop(music)) << "a paused loop still loops";
+    const int during = audio::play("button_touch.mp3", true);
+    EXPECT_EQ(audio::state(during), State::Playing) << "a sound played after pause-all plays normally";
+    audio::resume_all();
+    EXPECT_EQ(audio::state(music), State::Playing);
+    EXPECT_EQ(audio::state(stopped), State::Stopped) << "resume must not bring back a stopped sound";
+    EXPECT_EQ(audio::state(during), State::Playing);
+    ASSERT_EQ(audio::playing().size(), 2u);
+}
+
+TEST_F(ServicesAudio, OneShotEndsAfterItsLengthWithoutPausedTime) {
+    frames(30);
+    const int once = audio::play("tool_complete.mp3");
+    EXPECT_DOUBLE_EQ(audio::history().back().started_at, eng::director().time());
+    frames(30);
+    audio::pause_all();
+    frames(120);  // paused time does not count
+    audio::resume_all();
+    EXPECT_EQ(audio::state(once), State::Playing);
+    frames(31);
+    EXPECT_EQ(audio::state(once), State::Stopped);
+    audio::stop(once);  // a finished id: nothing
+    const int loop = audio::play("loop.mp3", true);
+    frames(600);
+    EXPECT_EQ(audio::state(loop), State::Playing) << "loops never end by themselves";
+}
+
+TEST_F(ServicesAudio, BadInputIsReportedNotPlayed) {
+    EXPECT_EQ(audio::play(""), -1);
+    EXPECT_EQ(count_log("audio", "no file name"), 1u);
+    EXPECT_TRUE(audio::history().empty());
+    // A sound missing from the asset folder is reported once and still recorded.
+    audio::play("nowhere.mp3");
+    audio::play("nowhere.mp3");
+    EXPECT_EQ(count_log("audio", "missing sound nowhere.mp3"), 1u);
+    EXPECT_EQ(audio::history().size(), 2u);
+    write_asset("present.mp3", "ID3");
+    audio::play("present.mp3");
+    EXPECT_EQ(count_log("audio", "present.mp3"), 0u);
+}
+
+TEST_F(ServicesAudio, ResetIsAFreshProcess) {
+    audio::play("a.mp3", true);
+    audio::reset();
+    EXPECT_TRUE(audio::history().empty());
+    EXPECT_EQ(audio::play("a.mp3"), 1);
+}
+
+}  // namespace
