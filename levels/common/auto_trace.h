@@ -9,13 +9,13 @@
 namespace kit {
 
 struct TracePoint {
-    eng::Vec2 to;
+    eng::Vec2 to{};
     double seconds = 0;
 };
 
 struct TracePath {
-    eng::Vec2 start;                 // the tool is put here first
-    std::vector<TracePoint> points;  // then moves through these in turn
+    eng::Vec2 start{};                 // the tool is put here first
+    std::vector<TracePoint> points{};  // then moves through these in turn
     double jump_seconds = 0;         // > 0: reach the start by a jump instead of at once
     float jump_height = 0;
 };

@@ -34,8 +34,8 @@ struct PraisePair {
 void play_praise_pair(int number, const PraisePair& pair = {});
 
 struct Burst {
-    std::string particle;      // property-list file
-    eng::Vec2 at;
+    std::string particle{};      // property-list file
+    eng::Vec2 at{};
     float scale = 1;
     double delay = 0;          // before the burst, its sound and the praise
     float duration = 0.7f;     // seconds of emission; negative: as the file says
@@ -48,9 +48,9 @@ struct Burst {
     // pair with the value *pair_number holds then (so a later burst's number wins).
     int* pair_number = nullptr;
     eng::Node* pair_runner = nullptr;
-    PraisePair pair;
+    PraisePair pair{};
     // Voice: asked for after the delay.
-    PraiseVoice voice;
+    PraiseVoice voice{};
 };
 
 // Creates the particle system stopped in `parent`, restarts it after the delay with the

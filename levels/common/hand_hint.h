@@ -11,12 +11,12 @@
 namespace kit {
 
 struct GlideHint {
-    eng::Vec2 from;
-    eng::Vec2 to;
+    eng::Vec2 from{};
+    eng::Vec2 to{};
     double delay = 0;          // wait before the first glide, hand invisible
     float scale = 1;
     long long repeat = -1;     // rounds; -1: for as long as the scene lives
-    std::optional<float> rotation;  // degrees; empty: rotation left as it is
+    std::optional<float> rotation{};  // degrees; empty: rotation left as it is
     double glide_seconds = 1.0;     // the move to `to`
     double fade_seconds = 0.5;      // the fade out at `to`
     eng::Vec2 parking = kParkingSpot;  // where the hand goes after the last round
@@ -27,11 +27,11 @@ struct GlideHint {
 void OneWayHandMove(eng::Node* hand, const GlideHint& hint);
 
 struct TapHint {
-    eng::Vec2 at;
+    eng::Vec2 at{};
     double delay = 0;
     float scale = 1;           // the pulse goes to scale - shrink and back to scale
     long long repeat = -1;
-    std::optional<float> rotation;
+    std::optional<float> rotation{};
     double pulse_seconds = 0.3;  // each half of a pulse
     float shrink = 0.1f;
 };
@@ -43,7 +43,7 @@ void HandTapEffect(eng::Node* hand, const TapHint& hint);
 struct HintStop {
     bool park = true;          // move the hand to the parking spot (else it stays put)
     eng::Vec2 parking = kParkingSpot;
-    std::string sound;         // played on stop ("button_touch.mp3", "touch_.mp3"); empty: none
+    std::string sound{};         // played on stop ("button_touch.mp3", "touch_.mp3"); empty: none
 };
 
 // Stops the running hint: all actions of the hand, opacity 0, parked if asked, sound.

@@ -16,11 +16,11 @@ struct MeterLayout {
     std::string back_picture = "progress_bar_back_part1.png";
     std::string dial_picture = "progress_bar.png";
     std::string top_picture = "Progress_bar_up_part.png";
-    eng::Vec2 back_at;
-    eng::Vec2 dial_at;
-    eng::Vec2 top_at;
+    eng::Vec2 back_at{};
+    eng::Vec2 dial_at{};
+    eng::Vec2 top_at{};
     int order = 10;                       // drawing order all three are added at
-    std::optional<int> back_order_after;  // the back's order changed after adding, if set
+    std::optional<int> back_order_after{};  // the back's order changed after adding, if set
     bool hide_back_and_top = true;        // hidden at build; the dial stays shown at 0 percent
     eng::Vec2 dial_anchor{0, 0.5f};
     float dial_rotation = -90;            // degrees: the quarter turn

@@ -14,8 +14,8 @@ namespace kit {
 struct Prologue {
     coin_panal** panel_slot = nullptr;  // the level's own global panel pointer
     int panel_order = 200;
-    std::string screen;     // analytics screen name (also its class)
-    std::string base_name;  // events: base + "Start"; ExitName/NextName: base + "Exit"/"Next"
+    std::string screen{};     // analytics screen name (also its class)
+    std::string base_name{};  // events: base + "Start"; ExitName/NextName: base + "Exit"/"Next"
 };
 
 // Runs the prologue on the scene's layer; returns the panel (null if it could not be made,
@@ -27,14 +27,14 @@ coin_panal* run_setup_prologue(eng::Node* self, const Prologue& prologue);
 void release_panel(coin_panal** slot, const coin_panal* mine);
 
 struct LevelEnd {
-    std::string particle;      // the end particle's property list
-    eng::Vec2 at;
+    std::string particle{};      // the end particle's property list
+    eng::Vec2 at{};
     float scale = 1;
     float duration = -1;       // seconds of emission; negative: as the file says
     int order = 101;
     std::string cheer = "cheer.mp3";
     double cheer_delay = 0;    // > 0: the cheer comes later (on `parent`)
-    std::string end_event;     // analytics event
+    std::string end_event{};     // analytics event
     coin_panal* panel = nullptr;  // Enter_Next_Btn on it; null is logged and skipped
 };
 

@@ -10,7 +10,7 @@
 namespace kit {
 
 struct SoundGuard {
-    std::string sound;        // file played
+    std::string sound{};        // file played
     double seconds = 1.0;     // how long the timer node stays busy after a start
     bool loop = false;
     float volume = 1.0f;

@@ -27,7 +27,7 @@ eng::ActionPtr tray_slide_in(const TraySlide& tray);
 eng::ActionPtr tray_slide_out(const TraySlide& tray);
 
 struct ToolReturn {
-    eng::Vec2 home;                 // where the tool in hand goes back to
+    eng::Vec2 home{};                 // where the tool in hand goes back to
     double move_seconds = 0.5;
     eng::EaseCurve ease{eng::EaseKind::BackInOut};
     std::string sound = "tool_back.mp3";  // played at the release; empty: none
