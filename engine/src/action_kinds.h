@@ -6,8 +6,9 @@
 namespace eng {
 
 // Slack when comparing action time, so 30 frames of 1/60 s finish a 0.5 s action on
-// frame 30 and not one frame later.
-inline constexpr double kTimeEpsilon = 1e-9;
+// frame 30 and not one frame later, also when the duration came as a float (0.1f is
+// 0.10000000149 s).
+inline constexpr double kTimeEpsilon = 1e-6;
 
 // An action that runs for a duration and is driven by its progress 0..1.
 class Timed : public Action {

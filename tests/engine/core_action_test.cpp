@@ -327,3 +327,20 @@ TEST_F(CoreAction, EasedMoveEndsOnTarget) {
 
 }  // namespace
 }  // namespace core_test
+
+namespace core_test {
+namespace {
+
+TEST_F(CoreAction, FloatDurationsEndOnTheirFrame) {
+    // 0.1f is a hair above 0.1 s; it must not cost a whole frame.
+    auto* node = add_node();
+    bool done = false;
+    node->run_action(eng::act::seq(eng::act::delay(0.1f), eng::act::call([&] { done = true; })));
+    frames(5);
+    EXPECT_FALSE(done);
+    frames(1);
+    EXPECT_TRUE(done);
+}
+
+}  // namespace
+}  // namespace core_test
