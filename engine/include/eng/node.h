@@ -123,8 +123,9 @@ public:
     bool has_running_actions() const { return running_action_count() > 0; }
 
     // ---- timers ----
-    // Runs fn(dt) every interval seconds, first after delay + interval, repeat + 1 times
-    // (kRepeatForever for ever). Scheduling a running key restarts it with the new values.
+    // Runs fn(interval) repeat + 1 times (kRepeatForever: for ever): first after `delay`
+    // when it is above 0, else after one interval; then every interval. Scheduling a
+    // running key restarts it with the new values and puts it after the node's others.
     void schedule(const std::string& key, std::function<void(float)> fn, float interval,
                   unsigned repeat = kRepeatForever, float delay = 0);
     // Runs fn once after delay; a pending one-shot of the same key is replaced.

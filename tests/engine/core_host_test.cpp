@@ -1,0 +1,226 @@
+// The headless host and the pieces it stands on: pictures, the application record,
+// touch helpers in design space and the queries over the running scene.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core_fixture.h"
+#include "eng/application.h"
+#include "eng/log.h"
+#include "eng/sprite.h"
+#include "eng/touch.h"
+
+namespace core_test {
+namespace {
+
+using eng::Vec2;
+
+// Counts warnings that mention a text.
+class LogWatch {
+public:
+    LogWatch() {
+        eng::log::set_echo(false);
+        eng::log::set_sink([this](eng::log::Priority, const std::string& tag, const std::string& text) {
+            lines.push_back(tag + ": " + text);
+        });
+    }
+    ~LogWatch() {
+        eng::log::set_sink(nullptr);
+        eng::log::set_echo(true);
+    }
+    size_t count(const std::string& part) const {
+        size_t n = 0;
+        for (const auto& l : lines) n += l.find(part) != std::string::npos;
+        return n;
+    }
+    std::vector<std::string> lines;
+};
+
+void write_png_header(const std::filesystem::path& path, uint32_t w, uint32_t h) {
+    std::ofstream out(path, std::ios::binary);
+    const unsigned char head[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                  uint8_t(w >> 24), uint8_t(w >> 16), uint8_t(w >> 8), uint8_t(w),
+                                  uint8_t(h >> 24), uint8_t(h >> 16), uint8_t(h >> 8), uint8_t(h),
+                                  8, 6, 0, 0, 0};
+    out.write(reinterpret_cast<const char*>(head), sizeof head);
+}
+
+class CorePictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("lumbrisk-pictures-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        write_png_header(folder / "door.png", 300, 120);
+        std::ofstream(folder / "broken.png") << "not a png";
+        eng::HostOptions options;
+        options.call_app_init = false;
+        options.asset_folder = folder.string();
+        host = std::make_unique<eng::Host>(options);
+    }
+    void TearDown() override {
+        host.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+    std::unique_ptr<eng::Host> host;
+};
+
+TEST_F(CorePictures, SizeComesFromThePngThenTheTableThenTheDefault) {
+    LogWatch log;
+    auto& pictures = eng::Pictures::instance();
+    pictures.add_sizes({{"door.png", {1, 1}}, {"blocker.png", {1024, 768}}});
+    struct Case {
+        const char* fault;
+        const char* picture;
+        eng::Size size;
+        bool known;
+    } cases[] = {
+        {"the file's header is not read first", "door.png", {300, 120}, true},
+        {"the registered table is not used", "blocker.png", {1024, 768}, true},
+        {"a broken file is taken as a size", "broken.png", eng::Pictures::kDefaultSize, false},
+        {"a missing picture has no size", "nowhere.png", eng::Pictures::kDefaultSize, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        auto sprite = eng::Sprite::create(c.picture);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->content_size(), c.size);
+        EXPECT_EQ(pictures.is_known(c.picture), c.known);
+    }
+    eng::Sprite::create("nowhere.png");
+    EXPECT_EQ(log.count("nowhere.png"), 1u) << "a missing picture is reported once";
+}
+
+TEST_F(CorePictures, ChangingThePictureMovesTheBoxToTheNewSize) {
+    eng::Pictures::instance().add_sizes({{"small.png", {10, 10}}});
+    auto sprite = eng::Sprite::create("small.png");
+    sprite->set_position(100, 100);
+    EXPECT_EQ(sprite->bounding_box(), eng::Rect(95, 95, 10, 10));
+    sprite->set_picture("door.png");
+    EXPECT_EQ(sprite->bounding_box(), eng::Rect(-50, 40, 300, 120));
+    sprite->set_flipped_x(true);
+    EXPECT_EQ(sprite->bounding_box(), eng::Rect(-50, 40, 300, 120)) << "a flip keeps the box";
+    EXPECT_EQ(eng::Sprite::create_empty()->content_size(), (eng::Size{0, 0}));
+}
+
+TEST(CorePictureName, FillsOnlyTheNumber) {
+    EXPECT_EQ(eng::picture_name("%d_left_ttjex.png", 3), "3_left_ttjex.png");
+    EXPECT_EQ(eng::picture_name("wood_stick _left_ttjex_1%d.png", 2), "wood_stick _left_ttjex_12.png");
+    EXPECT_EQ(eng::picture_name("plain.png", 7), "plain.png");
+    EXPECT_EQ(eng::picture_name("odd_%s_%d.png", 1), "odd_%s_1.png") << "never used as a format";
+}
+
+class TestApp : public eng::Application {
+public:
+    bool did_finish_launching() override { return true; }
+};
+
+TEST(CoreApplication, RecordStaysValidWhenASecondAppReplacesTheFirst) {
+    auto first = std::make_unique<TestApp>();
+    EXPECT_EQ(eng::Application::instance(), first.get());
+    auto second = std::make_unique<TestApp>();
+    first.reset();  // new made, then old destroyed
+    EXPECT_EQ(eng::Application::instance(), second.get());
+    second.reset();
+    EXPECT_EQ(eng::Application::instance(), nullptr);
+}
+
+TEST(CoreHostLaunch, WithoutTheGamesHookTheHostStillMakesAView) {
+    eng::HostOptions options;  // call_app_init on, but this program has no hook
+    options.frame_size = {1280, 720};
+    eng::Host host(options);
+    ASSERT_NE(eng::director().view(), nullptr);
+    EXPECT_EQ(eng::director().view()->frame_size(), (eng::Size{1280, 720}));
+}
+
+class CoreHost : public CoreFixture {};
+
+// The banner squeeze is a node scale; the host's design points still land on the
+// sprite that a handler tests in its layer's space.
+TEST_F(CoreHost, TapOnASqueezedLayerHitsTheSpriteInLayerSpace) {
+    auto layer = scene->add(eng::Layer::create());
+    layer->set_anchor_point({0.5f, 0});
+    layer->set_scale_y(0.86f);
+    auto sprite = eng::Sprite::create_empty();
+    sprite->set_content_size({60, 40});
+    sprite->set_position(500, 600);
+    layer->add(sprite);
+    bool hit = false;
+    Vec2 in_layer;
+    auto l = eng::TouchListener::create();
+    l->on_began = [&](eng::Touch& t, eng::Event&) {
+        in_layer = layer->convert_to_node_space(t.location());
+        hit = sprite->bounding_box().contains(in_layer);
+        return true;
+    };
+    layer->add_touch_listener(l);
+    host->tap(eng::Host::center_of(sprite.get()));
+    EXPECT_TRUE(hit);
+    EXPECT_NEAR(in_layer.x, 500, 0.05f);
+    EXPECT_NEAR(in_layer.y, 600, 0.05f);
+    // A point given in the sprite's own space works the same way.
+    host->tap(eng::Host::to_design(sprite.get(), {0, 0}));
+    EXPECT_NEAR(in_layer.x, 470, 0.05f);
+    EXPECT_NEAR(in_layer.y, 580, 0.05f);
+}
+
+TEST_F(CoreHost, DragAndRubSendMovesInSmallSteps) {
+    auto* node = add_node();
+    std::vector<Vec2> moves;
+    int began = 0, ended = 0;
+    auto l = eng::TouchListener::create();
+    l->on_began = [&](eng::Touch&, eng::Event&) { return ++began, true; };
+    l->on_moved = [&](eng::Touch& t, eng::Event&) { moves.push_back(t.location()); };
+    l->on_ended = [&](eng::Touch&, eng::Event&) { ++ended; };
+    node->add_touch_listener(l);
+
+    host->drag({{100, 100}, {200, 100}, {200, 150}}, 20);
+    EXPECT_EQ(began, 1);
+    EXPECT_EQ(ended, 1);
+    ASSERT_EQ(moves.size(), 5u + 3u);
+    EXPECT_NEAR(moves.back().x, 200, 0.01f);
+    EXPECT_NEAR(moves.back().y, 150, 0.01f);
+    for (size_t i = 1; i < moves.size(); ++i) EXPECT_LE(moves[i].distance(moves[i - 1]), 20.01f);
+
+    moves.clear();
+    host->rub({100, 100}, {140, 100}, 3, 20);
+    EXPECT_EQ(moves.size(), 3u * 4u) << "three times there and back, 2 steps each way";
+    EXPECT_NEAR(moves.back().x, 100, 0.01f);
+}
+
+TEST_F(CoreHost, QueriesOverTheRunningScene) {
+    auto a = eng::Sprite::create("hand.png");
+    a->set_name("first");
+    auto b = eng::Sprite::create("hand.png");
+    auto* holder = add_node();
+    holder->set_visible(false);
+    holder->add(b);
+    scene->add(a, -1);
+    EXPECT_EQ(eng::Host::find_picture("hand.png"), a.get()) << "first in drawing order";
+    EXPECT_EQ(eng::Host::find_pictures("hand.png").size(), 2u);
+    EXPECT_EQ(eng::Host::find_name("first"), a.get());
+    EXPECT_EQ(eng::Host::find_name("none"), nullptr);
+    EXPECT_EQ(eng::Host::find_all<eng::Sprite>().size(), 2u);
+    EXPECT_EQ(eng::Host::find_first<eng::Scene>(), scene.get());
+    EXPECT_TRUE(eng::Host::is_shown(a.get()));
+    EXPECT_FALSE(eng::Host::is_shown(b.get())) << "a hidden parent hides it";
+    auto loose = eng::Sprite::create("hand.png");
+    EXPECT_FALSE(eng::Host::is_shown(loose.get())) << "not in the scene";
+}
+
+TEST_F(CoreHost, TimeRunsInWholeFrames) {
+    const double start = host->time();
+    host->advance(0.5);
+    EXPECT_NEAR(host->time() - start, 0.5, 1e-9);
+    host->advance(0.51);  // 30.6 frames round to 31
+    EXPECT_NEAR(host->time() - start, 61.0 / 60, 1e-9);
+    auto* node = add_node();
+    node->run_action(eng::act::move_to(1, {100, 0}));
+    EXPECT_TRUE(host->run_until([&] { return node->x() >= 100; }, 2));
+    EXPECT_FALSE(host->run_until([] { return false; }, 0.5));
+    EXPECT_TRUE(host->run_until([] { return true; }, 0)) << "a predicate that holds at once";
+}
+
+}  // namespace
+}  // namespace core_test
