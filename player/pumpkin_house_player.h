@@ -1,0 +1,9 @@
+// The pumpkin house's player: from the level's first frame to its Next button, with touches
+// and waits only. It picks up the tool that has come to rest in the tray, takes it to the
+// pulsing rings (or the stone's shadow), searches around a ring until the tool works by
+// itself, taps where the hand pulses, and paints under the arrows until the brush flies home.
+#pragma once
+
+#include "player/player.h"
+
+bool PlayPumpkinHouse(Player& p);

@@ -1,0 +1,80 @@
+// Shared by the pumpkin house's tests: the scene opened on its own on a 1024 x 768 device
+// (one design unit a pixel), or the whole game launched, with the globals fresh.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "bridge/bridge_log.h"
+#include "bridge/vendrill.h"
+#include "eng/analytics.h"
+#include "eng/audio.h"
+#include "eng/director.h"
+#include "eng/host.h"
+#include "levels/pumpkin_house/pumpkin_view.h"
+#include "player/player.h"
+
+namespace pumpkin_test {
+
+inline void ResetGlobals() {
+    LEVEL_NO = 0;
+    soundbg = 0;
+    ExitName.clear();
+    NextName.clear();
+    Coin_PumpkinView = nullptr;
+    vendrillRewardListener.store(nullptr);
+    ClearBridgeCalls();
+    SetSimulatedAnswers({});
+}
+
+inline int PlayCount(const std::string& file, double since = -1) {
+    int n = 0;
+    for (const auto& s : eng::audio::history())
+        if (s.file == file && s.started_at > since) ++n;
+    return n;
+}
+
+inline std::vector<std::string> EventsLogged() {
+    std::vector<std::string> out;
+    for (const auto& r : eng::analytics::records())
+        if (r.kind == eng::analytics::Record::Kind::Event) out.push_back(r.name);
+    return out;
+}
+
+// The scene on its own, driven by touches in design points (= device pixels here).
+class PumpkinSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGlobals();
+        eng::HostOptions options;
+        options.frame_size = {1024, 768};
+        options.call_app_init = false;
+        host_ = std::make_unique<eng::Host>(options);
+        eng::director().run_with_scene(PumpkinView::createScene());
+        host_->step();
+        view_ = eng::Host::find_first<PumpkinView>();
+        ASSERT_NE(view_, nullptr);
+    }
+    void TearDown() override {
+        host_.reset();
+        ResetGlobals();
+    }
+
+    eng::Host& host() { return *host_; }
+    PumpkinView& view() { return *view_; }
+    int state() const { return view_->step_state(); }
+    int lock() const { return view_->touch_lock(); }
+
+    // Sprite of a picture that is on screen (null if none).
+    static eng::Sprite* OnScreen(const std::string& picture) { return Player::find_on_screen(picture); }
+    static eng::Vec2 At(const eng::Node* node) { return eng::Host::to_design(node->parent(), node->position()); }
+
+    std::unique_ptr<eng::Host> host_;
+    PumpkinView* view_ = nullptr;
+};
+
+}  // namespace pumpkin_test
