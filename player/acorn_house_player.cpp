@@ -1,0 +1,221 @@
+#include "player/acorn_house_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "eng/host.h"
+#include "eng/nodes.h"
+#include "eng/sprite.h"
+#include "levels/acorn_house/acorn_tuning.h"
+#include "player/frame_players.h"
+
+namespace {
+
+using eng::Host;
+using eng::Vec2;
+
+constexpr const char* kScreen = "acorn house";
+constexpr eng::Rect kReach{6, 6, 1012, 756};  // where a finger can touch, design units
+constexpr float kFingerStep = 12;             // design units per frame while dragging
+constexpr float kRubHalfWidth = 24;           // the rub goes this far either side
+constexpr int kMaxActions = 400;              // taps and drags before the player gives up
+constexpr double kHintBound = 30;             // seconds for the next hint to show
+constexpr int kMaxRubMoves = 3000;            // per spray
+constexpr float kSearchRadius = 160;          // how far round the hinted place a child tries
+constexpr float kSearchStep = 8;
+constexpr int kSearchPointsPerCircle = 16;
+
+Vec2 WorldPos(const eng::Node* node) { return Host::to_design(node->parent(), node->position()); }
+
+Vec2 Clamp(Vec2 p) {
+    return {std::clamp(p.x, kReach.min_x(), kReach.max_x()), std::clamp(p.y, kReach.min_y(), kReach.max_y())};
+}
+
+eng::Sprite* Hand() { return Host::find_picture(acorn::kHandPicture); }
+
+bool HandShown() {
+    const eng::Sprite* hand = Hand();
+    return hand && Host::is_shown(hand) && hand->opacity() > 0 && kReach.contains(WorldPos(hand));
+}
+
+// The tool tip that follows the finger: the one dot sprite at its own scale.
+const eng::Node* Probe() {
+    for (eng::Sprite* dot : Host::find_pictures(acorn::kDotPicture))
+        if (dot->scale_x() == 1 && dot->scale_y() == 1) return dot;
+    return nullptr;
+}
+
+// An acorn on screen under the pulsing hand.
+eng::Sprite* PointedAcorn() {
+    if (!HandShown()) return nullptr;
+    const Vec2 at = WorldPos(Hand());
+    for (int k = 1; k <= acorn::kAcornCount; ++k)
+        for (eng::Sprite* a : Host::find_pictures(eng::picture_name(acorn::kAcornPicture, k)))
+            if (Player::is_on_screen(a) && Host::world_box(a).contains(at)) return a;
+    return nullptr;
+}
+
+struct ReadyTool {
+    eng::Node* node = nullptr;
+    std::string thumb;  // its picture; empty for the woodpecker
+};
+
+// The tool that has come into the tray and rests there.
+std::optional<ReadyTool> FindReadyTool() {
+    for (const acorn::ToolRow& row : acorn::kTools) {
+        for (eng::Sprite* s : Host::find_pictures(row.thumb))
+            if (Player::is_on_screen(s) && !s->has_running_actions() && Host::center_of(s).x < 300) return ReadyTool{s, row.thumb};
+    }
+    for (eng::SkeletonNode* bird : Host::find_all<eng::SkeletonNode>())
+        if (bird->json_file() == acorn::kWoodpeckerJson && Player::is_on_screen(bird) && !bird->has_running_actions())
+            return ReadyTool{bird, ""};
+    return std::nullopt;
+}
+
+class AcornPlay {
+public:
+    explicit AcornPlay(Player& p) : p_(p), host_(p.host()) {}
+
+    // Plays until the Next button is on screen, or until `stop` holds between two actions.
+    bool run(const std::function<bool()>& stop) {
+        p_.begin(kScreen, "wait for the first hint");
+        const auto done = [&stop] { return IsNextOnScreen() || (stop && stop()); };
+        for (int action = 0; action < kMaxActions; ++action) {
+            if (done()) return true;
+            if (!p_.wait_until([&] { return done() || PointedAcorn() || (HandShown() && FindReadyTool()); },
+                               "a hint for the next step", kHintBound))
+                return false;
+            if (done()) return true;
+            if (eng::Sprite* a = PointedAcorn()) {
+                tap_acorn(a);
+                continue;
+            }
+            if (!use_next_tool()) return false;
+        }
+        return p_.fail("the Next button did not come after " + std::to_string(kMaxActions) + " actions");
+    }
+
+private:
+    void tap_acorn(eng::Sprite* a) {
+        p_.begin(kScreen, "tap " + a->picture());
+        p_.tap_at(Host::center_of(a));
+        if (!a->has_running_actions()) p_.wait(0.2);  // not yet: the last acorn is still falling
+    }
+
+    // Where the hand's glide fades out: the place the tool goes.
+    std::optional<Vec2> glide_target() {
+        const auto fading = [] {
+            const eng::Sprite* hand = Hand();
+            return HandShown() && hand->opacity() < 255;
+        };
+        if (!p_.wait_until(fading, "the hand's glide to its end", 3)) return std::nullopt;
+        return WorldPos(Hand());
+    }
+
+    bool use_next_tool() {
+        const std::optional<Vec2> target = glide_target();
+        if (!target) return false;
+        const std::optional<ReadyTool> tool = FindReadyTool();
+        if (!tool) return true;  // it went meanwhile; look again
+        p_.begin(kScreen, "use " + (tool->thumb.empty() ? std::string("the woodpecker") : tool->thumb));
+
+        Vec2 finger = Host::center_of(tool->node);
+        host_.touch_down(finger);
+        p_.frame();
+        // In hand when the tool's tip follows the finger.
+        const Vec2 first = finger + Vec2{2, 2};
+        move_to(first);
+        const Vec2 tip_a = probe_at();
+        finger = first + Vec2{2, 2};
+        move_to(finger);
+        const Vec2 tip_b = probe_at();
+        if ((tip_b - tip_a - Vec2{2, 2}).length() > 0.5f) {
+            release(finger);
+            p_.wait(0.3);  // not pickable yet
+            return true;
+        }
+        const Vec2 offset = tip_b - finger;
+        if (tool->thumb == acorn::kTools[14].thumb || tool->thumb == acorn::kTools[15].thumb) {
+            const bool brown = tool->thumb == acorn::kTools[14].thumb;
+            if (!spray(finger, offset, brown ? acorn::kBrownLayerPicture : acorn::kYellowLayerPicture)) return false;
+            release(current_);
+            return true;
+        }
+        // The tip where the hand pointed, then round about it until the tool takes.
+        const Vec2 dest = Clamp(*target - offset);
+        slide(finger, dest);
+        search_around(dest, offset);  // if nothing takes it, the release sends it home
+        release(current_);
+        return true;
+    }
+
+    // Still in hand: the tip keeps its place from the finger.
+    bool tip_follows(Vec2 offset) const { return (probe_at() - (current_ + offset)).length() < 0.5f; }
+
+    // Small circles growing round `centre` until the tool is taken off the finger.
+    bool search_around(Vec2 centre, Vec2 offset) {
+        if (!tip_follows(offset)) return true;
+        for (float r = 0; r <= kSearchRadius; r += kSearchStep) {
+            const int points = r == 0 ? 1 : kSearchPointsPerCircle;
+            for (int i = 0; i < points; ++i) {
+                const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(points);
+                move_to(Clamp(centre + Vec2{r * std::cos(a), r * std::sin(a)}));
+                if (!tip_follows(offset)) return true;
+            }
+        }
+        return false;
+    }
+
+    // Rubs each colour layer of the spray until it shows fully.
+    bool spray(Vec2 finger, Vec2 offset, const char* layer_picture) {
+        current_ = finger;
+        int moves = 0;
+        for (int k = 1; k <= 2; ++k) {
+            eng::Sprite* layer = Host::find_picture(eng::picture_name(layer_picture, k));
+            if (!layer) return p_.fail(eng::picture_name(layer_picture, k) + " is not there");
+            const Vec2 centre = Clamp(Host::center_of(layer) - offset);
+            slide(current_, centre);
+            for (int side = 1; layer->opacity() < acorn::kLayerFull; side = -side) {
+                if (++moves > kMaxRubMoves) return p_.fail("the spray did not colour " + layer->picture());
+                move_to(centre + Vec2{side * kRubHalfWidth, 0});
+            }
+        }
+        return true;
+    }
+
+    Vec2 probe_at() const {
+        const eng::Node* probe = Probe();
+        return probe ? WorldPos(probe) : Vec2{};
+    }
+
+    void move_to(Vec2 point) {
+        current_ = point;
+        host_.touch_move(point);
+        p_.frame();
+    }
+
+    void slide(Vec2 from, Vec2 to) {
+        const float length = (to - from).length();
+        const int steps = std::max(1, static_cast<int>(std::ceil(length / kFingerStep)));
+        for (int i = 1; i <= steps; ++i) move_to(from + (to - from) * (static_cast<float>(i) / steps));
+    }
+
+    void release(Vec2 point) {
+        host_.touch_up(point);
+        p_.frame();
+    }
+
+    Player& p_;
+    Host& host_;
+    Vec2 current_;
+};
+
+}  // namespace
+
+bool PlayAcornHouse(Player& p) { return AcornPlay(p).run(nullptr); }
+
+bool PlayAcornHouseUntil(Player& p, const std::function<bool()>& stop) { return AcornPlay(p).run(stop); }
