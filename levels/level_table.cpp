@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "levels/pumpkin_house/pumpkin_view.h"
+
 namespace {
 
 constexpr int kLevelCount = 8;
@@ -23,6 +25,7 @@ void SetLevelSceneStandIn(int level_no, LevelSceneFactory factory) {
 std::shared_ptr<eng::Scene> CreateLevelScene(int level_no) {
     if (is_level(level_no) && stand_ins()[level_no]) return stand_ins()[level_no]();
     switch (level_no) {
+        case 4: return PumpkinView::createScene();
         default:
             return nullptr;
     }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "player/pumpkin_house_player.h"
+
 // One line per level that has a player: {level, house, play function}.
 namespace {
 
@@ -13,6 +15,7 @@ struct LevelPlayer {
 
 constexpr LevelPlayer kLevelPlayers[] = {
     {0, "no level", nullptr},  // keeps the table non-empty; level 0 has no player
+    {4, "pumpkin house", PlayPumpkinHouse},
 };
 
 const LevelPlayer* find(int level) {

@@ -1,19 +1,67 @@
-// The pumpkin house played through touches and time only, as a child plays it.
+// The pumpkin house played through touches and time only, as a child plays it: from the
+// level map's level 4 button to the Next button and on to the loading screen for level 5.
 #include "tests/levels/pumpkin_house_fixture.h"
 
-#include <cstdio>
-
+#include "player/frame_players.h"
 #include "player/pumpkin_house_player.h"
 
 namespace pumpkin_test {
 namespace {
 
+struct Device {
+    const char* name;
+    const char* banner_height;  // what the ad SDK answers; null: no banner
+};
+
+class PumpkinFromMapTest : public ::testing::TestWithParam<Device> {
+protected:
+    void SetUp() override { ResetGlobals(); }
+    void TearDown() override { ResetGlobals(); }
+};
+
+TEST_P(PumpkinFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
+    const Device device = GetParam();
+    eng::Host host(eng::HostOptions{.frame_size = {1920, 1080}});
+    if (device.banner_height) SetSimulatedAnswers({.bannerHeight = std::string(device.banner_height)});
+    Player p(host);
+    ASSERT_TRUE(PlaySplash(p)) << p.failure();
+    ASSERT_TRUE(PlayMainMenu(p)) << p.failure();
+    ASSERT_TRUE(OpenLevelFromMap(p, 4)) << p.failure();
+    PumpkinView* view = eng::Host::find_first<PumpkinView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(LEVEL_NO, 4);
+    EXPECT_EQ(Coin_PumpkinView, view->panel());
+
+    ASSERT_TRUE(PlayPumpkinHouse(p)) << p.failure();
+    if (device.banner_height) {
+        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f - 150.0f / 1080.0f) << "the squeeze moved every touch point";
+    } else {
+        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f);
+    }
+    const auto events = EventsLogged();
+    EXPECT_NE(std::find(events.begin(), events.end(), "PumpkinViewStart"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "PumpkinViewEnd"), events.end());
+    eng::Sprite* next = Player::find_on_screen("next_button.png");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->position(), (eng::Vec2{137, 720}));
+
+    ASSERT_TRUE(TapNext(p)) << p.failure();
+    EXPECT_TRUE(IsLoadingScreenOnScreen());
+    EXPECT_EQ(LEVEL_NO, 5);
+    const auto after = EventsLogged();
+    EXPECT_NE(std::find(after.begin(), after.end(), "PumpkinViewNext"), after.end());
+    EXPECT_EQ(Coin_PumpkinView, nullptr) << "the panel went with the scene";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PumpkinFromMapTest,
+                         ::testing::Values(Device{"NoBanner", nullptr}, Device{"Banner150On1080", "150"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PumpkinSceneTest, PlaysOnItsOwnToTheNextButton) {
     Player p(host());
-    const bool played = PlayPumpkinHouse(p);
-    EXPECT_TRUE(played) << p.failure();
+    ASSERT_TRUE(PlayPumpkinHouse(p)) << p.failure();
     EXPECT_EQ(state(), pumpkin::st::LevelOver);
-    std::printf("played in %.1f s\n", p.time());
+    EXPECT_TRUE(IsNextOnScreen());
 }
 
 }  // namespace
