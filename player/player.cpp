@@ -82,13 +82,23 @@ const char* KindName(PlayEntry::Kind kind) {
     return "?";
 }
 
-Player::Player(eng::Host& host, double step_bound) : host_(host), step_bound_(step_bound) {}
+Player::Player(eng::Host& host, double step_bound) : host_(host), step_bound_(step_bound) {
+    eng::analytics::set_observer([this](const eng::analytics::Record& r) {
+        read_bridge_and_sounds();
+        emit(PlayEntry::Kind::Analytics, (r.kind == eng::analytics::Record::Kind::Screen ? "screen " : "event ") + r.name);
+    });
+}
+
+Player::~Player() { eng::analytics::set_observer(nullptr); }
 
 void Player::emit(PlayEntry::Kind kind, std::string text) {
     if (entry_sink_) entry_sink_(PlayEntry{time(), kind, std::move(text)});
 }
 
-void Player::note(PlayEntry::Kind kind, std::string text) { emit(kind, std::move(text)); }
+void Player::note(PlayEntry::Kind kind, std::string text) {
+    read_bridge_and_sounds();
+    emit(kind, std::move(text));
+}
 
 void Player::begin(std::string_view screen, std::string_view step) {
     screen_ = screen;
@@ -126,8 +136,11 @@ void Player::tap_at(eng::Vec2 point) {
     char text[48];
     std::snprintf(text, sizeof text, "tap (%.1f, %.1f)", point.x, point.y);
     emit(PlayEntry::Kind::Touch, text);
-    host_.tap(point);
-    observe();
+    // As the host's tap does it, looking after each frame.
+    host_.touch_down(point);
+    frame();
+    host_.touch_up(point);
+    frame();
 }
 
 bool Player::tap(const eng::Node* node, std::string_view what) {
@@ -157,22 +170,19 @@ std::string Player::screen_name() {
     return "level " + std::to_string(LEVEL_NO) + " (" + layer + ")";
 }
 
-void Player::observe() {
-    // What the game did during the frame, by source; within one frame the sources' own
-    // order is kept, not their order among each other.
-    const auto& records = eng::analytics::records();
-    if (records.size() < seen_analytics_) seen_analytics_ = 0;  // the engine was reset
-    for (; seen_analytics_ < records.size(); ++seen_analytics_) {
-        const auto& r = records[seen_analytics_];
-        emit(PlayEntry::Kind::Analytics, (r.kind == eng::analytics::Record::Kind::Screen ? "screen " : "event ") + r.name);
-    }
+void Player::read_bridge_and_sounds() {
     const auto& calls = BridgeCalls();
     if (calls.size() < seen_bridge_) seen_bridge_ = calls.size();  // cleared or trimmed: go on from here
     for (; seen_bridge_ < calls.size(); ++seen_bridge_) emit(PlayEntry::Kind::Bridge, describe(calls[seen_bridge_]));
     const auto& sounds = eng::audio::history();
-    if (sounds.size() < seen_sounds_) seen_sounds_ = 0;
+    if (sounds.size() < seen_sounds_) seen_sounds_ = 0;  // the engine was reset
     for (; seen_sounds_ < sounds.size(); ++seen_sounds_) emit(PlayEntry::Kind::Sound, describe(sounds[seen_sounds_]));
+}
 
+void Player::observe() {
+    // Between two analytics calls or log lines the bridge calls come before the sounds,
+    // whatever their own order was.
+    read_bridge_and_sounds();
     const eng::Scene* scene = eng::Host::scene();
     if (scene != last_scene_) {
         last_scene_ = scene;

@@ -26,7 +26,9 @@ public:
     // The longest any one step may wait, in simulated seconds, unless it names its own.
     static constexpr double kDefaultStepBound = 120;
 
+    // Watches analytics as it is logged while the player lives.
     explicit Player(eng::Host& host, double step_bound = kDefaultStepBound);
+    ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
@@ -77,6 +79,8 @@ public:
 
 private:
     void emit(PlayEntry::Kind kind, std::string text);
+    // Bridge calls and sounds have no observer: they are read in between.
+    void read_bridge_and_sounds();
 
     eng::Host& host_;
     double step_bound_;
@@ -86,7 +90,6 @@ private:
     std::string step_ = "start";
     std::string failure_;
     const void* last_scene_ = nullptr;
-    size_t seen_analytics_ = 0;
     size_t seen_bridge_ = 0;
     size_t seen_sounds_ = 0;
 };
