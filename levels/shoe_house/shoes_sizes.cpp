@@ -60,7 +60,12 @@ void RegisterHousePictureSizes() {
         {"pr2_hammer_use_1.png", Size{120, 120}}, {"pr2_hammer_use_2.png", Size{120, 120}},
         {"pr2_hammer_use_3.png", Size{120, 120}},
         // Targets on the shoe.
-        {"stiches_ani_1.png", Size{480, 360}},
+        {"stiches_ani_1.png", Size{480, 360}}, {"stiches_ani_2.png", Size{480, 360}},
+        {"stiches_ani_3.png", Size{480, 360}}, {"stiches_ani_4.png", Size{480, 360}},
+        {"stiches_ani_5.png", Size{480, 360}},
+        {"progress_bar_back_part1.png", Size{230, 130}},
+        {"progress_bar.png", Size{220, 220}},
+        {"Progress_bar_up_part.png", Size{230, 60}},
         {"polish_shoes.png", Size{480, 360}},
         {"pr2_shoes_mud_use1.png", Size{100, 80}}, {"pr2_shoes_mud_use2.png", Size{100, 80}},
         {"pr2_shoes_mud_use3.png", Size{100, 80}}, {"pr2_shoes_mud_use4.png", Size{100, 80}},

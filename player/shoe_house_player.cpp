@@ -1,0 +1,302 @@
+#include "player/shoe_house_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "eng/host.h"
+#include "eng/nodes.h"
+#include "eng/sprite.h"
+#include "levels/shoe_house/shoes_tuning.h"
+#include "player/frame_players.h"
+
+namespace {
+
+using eng::Host;
+using eng::Node;
+using eng::Sprite;
+using eng::Vec2;
+using eng::picture_name;
+namespace dig = shoes::dig;
+namespace house = shoes::house;
+
+constexpr const char* kScreen = "shoe house";
+constexpr eng::Rect kReach{4, 4, 1016, 760};  // where a finger can touch, design units
+constexpr float kFingerStep = 12;             // design units per frame while dragging
+constexpr float kRubHalfWidth = 20;           // a rub goes this far either side
+constexpr int kMaxRubMoves = 4000;            // per target
+constexpr int kMaxActions = 300;              // picks and taps before the player gives up
+constexpr double kToolBound = 30;             // seconds for the next tool to come
+constexpr double kPickRetry = 0.1;            // seconds between tries to pick a tool
+constexpr double kPickBound = 5;
+
+Vec2 Clamp(Vec2 p) {
+    return {std::clamp(p.x, kReach.min_x(), kReach.max_x()), std::clamp(p.y, kReach.min_y(), kReach.max_y())};
+}
+
+Sprite* Shown(const std::string& picture) {
+    for (Sprite* s : Host::find_pictures(picture))
+        if (Host::is_shown(s)) return s;
+    return nullptr;
+}
+
+Sprite* Any(const std::string& picture) { return Host::find_picture(picture); }
+
+// A thumb that has come into the tray and rests there.
+bool IsInTray(const Sprite* thumb) {
+    return thumb && Player::is_on_screen(thumb) && !thumb->has_running_actions() && Host::center_of(thumb).x < 300;
+}
+
+Sprite* Hand() { return Any(shoes::kHandPicture); }
+bool HandShown() {
+    const Sprite* hand = Hand();
+    return hand && Host::is_shown(hand) && hand->opacity() > 0 && kReach.contains(Host::center_of(hand));
+}
+
+class ShoePlay {
+public:
+    explicit ShoePlay(Player& p) : p_(p), host_(p.host()) {}
+
+    bool run() { return dig_out_the_shoes() && build_the_house(); }
+
+private:
+    // ---- first scene ----
+    bool dig_out_the_shoes() {
+        p_.begin(kScreen, "wait for the trowel");
+        Sprite* thumb = nullptr;
+        if (!p_.wait_until([&] { return IsInTray(thumb = Any(dig::kTrowelThumb)); }, "the trowel in the tray", kToolBound))
+            return false;
+        p_.begin(kScreen, "pick the trowel");
+        Sprite* trowel = Any(dig::kTrowelUse);
+        if (!pick(thumb, [&] { return trowel && Host::is_shown(trowel); })) return false;
+        p_.begin(kScreen, "dig the sand");
+        Sprite* sand = Any(picture_name(dig::kDugSand, 1));
+        if (!sand) return p_.fail("the sand to dig is not there");
+        // The trowel digs by itself once it meets the sand.
+        slide_until(Host::center_of(sand), [&] { return trowel->has_running_actions(); });
+        release();
+        p_.begin(kScreen, "watch the mouse come");
+        return p_.wait_until([] { return Shown(house::kBackground) != nullptr; }, "the shoe close-up", 30);
+    }
+
+    // ---- second scene ----
+    bool build_the_house() {
+        for (int action = 0; action < kMaxActions; ++action) {
+            p_.begin(kScreen, "wait for the next tool");
+            int tool = 0;
+            if (!p_.wait_until([&] { return IsNextOnScreen() || lace_ready() || (tool = ready_tool()) != 0; },
+                               "the next tool", kToolBound))
+                return false;
+            if (IsNextOnScreen()) return true;
+            if (lace_ready()) {
+                tap_lace();
+                continue;
+            }
+            if (!use_tool(tool)) return false;
+        }
+        return p_.fail("the Next button did not come after " + std::to_string(kMaxActions) + " actions");
+    }
+
+    static constexpr int kHammer = 100;
+
+    // The tool waiting in the tray: 1..18, the hammer, or 0.
+    static int ready_tool() {
+        for (int t = 1; t <= house::kToolCount; ++t)
+            if (IsInTray(Any(picture_name(house::kToolThumb, t)))) return t;
+        if (IsInTray(Any(house::kHammerThumb))) return kHammer;
+        return 0;
+    }
+
+    // The hammer in hand keeps the last picture of its strike.
+    static Sprite* hammer() {
+        for (Sprite* s : Host::find_all<Sprite>())
+            if (s->picture().rfind("pr2_hammer_use_", 0) == 0) return s;
+        return nullptr;
+    }
+
+    static Sprite* lace() {
+        for (Sprite* s : Host::find_all<Sprite>())
+            if (Host::is_shown(s) && (s->picture() == house::kLace || s->picture().rfind("pr2_lace_change_", 0) == 0))
+                return s;
+        return nullptr;
+    }
+
+    // The hand pulses on the lace: it wants a tap.
+    static bool lace_ready() {
+        const Sprite* l = lace();
+        return l && HandShown() && Host::world_box(l).contains(Host::center_of(Hand()));
+    }
+
+    void tap_lace() {
+        Sprite* l = lace();
+        const std::string before = l->picture();
+        p_.begin(kScreen, "tap the lace");
+        p_.tap_at(Host::center_of(l));
+        // Not taken while the lace still settles from the last tap: look again.
+        wait_quietly([&] { return l->picture() != before; }, 1);
+    }
+
+    // Steps until pred() holds or `seconds` pass; a miss is no failure.
+    bool wait_quietly(const std::function<bool()>& pred, double seconds) {
+        const double until = p_.time() + seconds;
+        while (!pred()) {
+            if (p_.time() >= until) return false;
+            p_.frame();
+        }
+        return true;
+    }
+
+    // Where the hand's glide fades out: the place the tool goes.
+    std::optional<Vec2> glide_target() {
+        const auto fading = [] { return HandShown() && Hand()->opacity() < 255; };
+        if (!p_.wait_until(fading, "the hand's glide to its end", 4)) return std::nullopt;
+        return Host::center_of(Hand());
+    }
+
+    bool use_tool(int t) {
+        std::optional<Vec2> hinted;
+        if (t == house::kNeedle || t == house::kLacePiece) {
+            hinted = glide_target();
+            if (!hinted) return false;
+        }
+        Sprite* thumb = t == kHammer ? Any(house::kHammerThumb) : Any(picture_name(house::kToolThumb, t));
+        Sprite* in_hand = t == kHammer ? hammer() : Any(picture_name(house::kToolUse, t));
+        if (!thumb || !in_hand) return p_.fail("the tool is not there");
+        p_.begin(kScreen, "pick " + thumb->picture());
+        if (!pick(thumb, [&] { return Host::is_shown(in_hand) && !thumb->is_visible(); })) return false;
+        p_.begin(kScreen, "use " + in_hand->picture());
+        switch (t) {
+            case house::kShower: wash(); break;
+            case house::kTowel: rub_each(house::kDrop, house::kDropCount, {0, 0}, [](const Node* d) { return d->opacity() > house::kDropDoneAt; }); break;
+            case house::kBrush: rub_on(Any(house::kPolish), {0, 0}, [](const Node* n) { return n->opacity() < house::kPolishDoneAt; }); break;
+            case house::kCapSpray:
+                // The colour goes on the hat; it deepens as the spray works.
+                rub_on(Any(house::kColorCap), {0, 0}, [](const Node* n) { return n->opacity() < house::kCapDoneAt; });
+                break;
+            case house::kMarker:
+            case house::kSaw:
+            case house::kGlue: trace_outline(t, in_hand); break;
+            case house::kHat: drop_on(Shown(house::kHatShadow), in_hand); break;
+            case kHammer: drop_on(last_stand_, in_hand); break;
+            default:
+                if (t >= house::kFirstPart && t <= house::kLastPart) {
+                    Sprite* shadow = Any(picture_name(house::kPartShadow, t));
+                    drop_on(shadow, in_hand);
+                    if (t == house::kFirstStand || t == house::kSecondStand) last_stand_ = in_hand;
+                } else if (hinted) {
+                    slide_until(*hinted, [&] { return in_hand->has_running_actions(); });
+                }
+                break;
+        }
+        release();
+        return !p_.has_failed();
+    }
+
+    // Touches the thumb until the tool comes into the hand.
+    bool pick(Sprite* thumb, const std::function<bool()>& in_hand) {
+        const double give_up = p_.time() + kPickBound;
+        while (p_.time() < give_up) {
+            finger_ = Host::center_of(thumb);
+            host_.touch_down(finger_);
+            p_.frame();
+            if (in_hand()) return true;
+            host_.touch_up(finger_);
+            p_.frame();
+            p_.wait(kPickRetry);
+        }
+        return p_.fail("could not pick up " + thumb->picture());
+    }
+
+    // The shower's water lands right of and below the finger: aim it at each mud patch.
+    void wash() {
+        const Node* layer = Any(house::kBackground)->parent();
+        for (int j = 1; j <= house::kMudCount; ++j) {
+            Sprite* patch = Any(picture_name(house::kMud, j));
+            const Vec2 at_patch = layer->convert_to_node_space(Host::center_of(patch));
+            const Vec2 finger = layer->convert_to_world_space(at_patch - house::kShowerProbeOffset);
+            rub_at(finger, [&] { return patch->opacity() > house::kMudDoneAt; });
+        }
+    }
+
+    void rub_each(const char* pattern, int count, Vec2 offset, bool (*open)(const Node*)) {
+        for (int i = 1; i <= count; ++i) rub_on(Any(picture_name(pattern, i)), offset, open);
+    }
+
+    void rub_on(Sprite* target, Vec2 offset, bool (*open)(const Node*)) {
+        if (!target) {
+            p_.fail("nothing to rub");
+            return;
+        }
+        rub_at(Host::center_of(target) - offset, [&] { return open(target); });
+    }
+
+    // Rubs to and fro round `centre` while `open` holds.
+    void rub_at(Vec2 centre, const std::function<bool()>& open) {
+        if (!open()) return;
+        slide_until(centre, [] { return false; });
+        for (int moves = 0, side = 1; open(); ++moves, side = -side) {
+            if (moves > kMaxRubMoves) {
+                p_.fail("rubbing did not finish");
+                return;
+            }
+            move(Clamp(centre + Vec2{side * kRubHalfWidth, 0}));
+        }
+    }
+
+    // The marker draws the blinking outline; the saw and the glue go where the arrows jump.
+    void trace_outline(int t, Sprite* tool) {
+        Sprite* target = nullptr;
+        for (int n = 1; n <= 2 && !target; ++n) {
+            Sprite* s = t == house::kMarker ? Any(picture_name(house::kDoorLine, n)) : nullptr;
+            if (t == house::kMarker && s && Host::is_shown(s) && s->picture() == picture_name(house::kDoorLine, n)) target = s;
+        }
+        if (t != house::kMarker)
+            for (Sprite* arrow : Host::find_pictures(house::kGlueArrow))
+                if (Host::is_shown(arrow)) {
+                    target = arrow;
+                    break;
+                }
+        drop_on(target, tool);
+    }
+
+    void drop_on(Sprite* target, Sprite* tool) {
+        if (!target) {
+            p_.fail("no place to take " + tool->picture() + " to");
+            return;
+        }
+        slide_until(Host::center_of(target), [&] { return tool->has_running_actions(); });
+    }
+
+    // ---- the finger ----
+    void move(Vec2 point) {
+        finger_ = point;
+        host_.touch_move(point);
+        p_.frame();
+    }
+
+    void slide_until(Vec2 to, const std::function<bool()>& done) {
+        to = Clamp(to);
+        const Vec2 from = finger_;
+        const float length = (to - from).length();
+        const int steps = std::max(1, static_cast<int>(std::ceil(length / kFingerStep)));
+        for (int i = 1; i <= steps; ++i) {
+            move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+            if (done()) return;
+        }
+    }
+
+    void release() {
+        host_.touch_up(finger_);
+        p_.frame();
+    }
+
+    Player& p_;
+    Host& host_;
+    Vec2 finger_;
+    Sprite* last_stand_ = nullptr;
+};
+
+}  // namespace
+
+bool PlayShoeHouse(Player& p) { return ShoePlay(p).run(); }
