@@ -1,0 +1,62 @@
+// The acorn house opened on its own on a headless device, played by the child's player up
+// to the moment a test wants; from there the test sends its own touches.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "eng/director.h"
+#include "eng/host.h"
+#include "levels/acorn_house/acorn_house_view.h"
+#include "player/acorn_house_player.h"
+#include "player/player.h"
+
+class AcornHouseTest : public ::testing::Test {
+protected:
+    static eng::HostOptions Options() {
+        eng::HostOptions o;
+        o.call_app_init = false;
+        return o;
+    }
+
+    AcornHouseTest() : host_(Options()), player_(host_) {
+        eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
+        eng::director().run_with_scene(Acorn_House_View::createScene());
+        host_.step();
+        for (const auto& child : eng::Host::scene()->children())
+            if (auto* v = dynamic_cast<Acorn_House_View*>(child.get())) view_ = v;
+    }
+
+    // Plays with the child's player until `stop` holds.
+    void PlayUntil(const std::function<bool()>& stop) {
+        ASSERT_TRUE(PlayAcornHouseUntil(player_, stop)) << player_.failure();
+        ASSERT_TRUE(stop()) << "the level ended first";
+    }
+
+    // The thumb of `tool` rests in its slot, ready.
+    bool Ready(int tool) const {
+        const eng::Node* n = tool == acorn::kWoodpeckerTool ? static_cast<const eng::Node*>(view_->woodpecker()) : view_->thumb(tool);
+        return n->is_visible() && n->tag() == acorn::kTagOpen && !n->has_running_actions() && n->x() > 0;
+    }
+
+    eng::Vec2 ThumbPoint(int tool) const {
+        return tool == acorn::kWoodpeckerTool ? eng::Host::center_of(view_->woodpecker()) : eng::Host::center_of(view_->thumb(tool));
+    }
+
+    // Finger down on the tool's place and one frame: true when it is in hand now.
+    bool TryPick(int tool) {
+        host_.touch_down(ThumbPoint(tool));
+        host_.step();
+        return view_->is_dragging() && view_->tool_no() == tool;
+    }
+
+    void Release(eng::Vec2 at) {
+        host_.touch_up(at);
+        host_.step();
+    }
+
+    eng::Host host_;
+    Player player_;
+    Acorn_House_View* view_ = nullptr;
+};
