@@ -9,18 +9,27 @@ void run_actions(Director::Impl& impl, double dt, uint64_t cutoff) {
     // By index and up to the size at the start: closures may start more actions.
     const size_t count = impl.actions.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<ActionSlot> slot = impl.actions[i];  // the action outlives its own step
+        // The list drops slots only after the frame, so the slot and its action outlive
+        // their own step whatever the closures stop or remove.
+        ActionSlot* slot = impl.actions[i].get();
         if (slot->dead || slot->serial >= cutoff || !slot->node->is_running()) continue;
         slot->action->step(dt);
         if (!slot->dead && slot->action->is_done()) {
-            slot->dead = true;
-            std::erase(slot->node->internals().actions, slot);
-            slot->node = nullptr;
+            std::erase_if(slot->node->internals().actions, [slot](const auto& s) { return s.get() == slot; });
+            retire(*slot);
         }
     }
 }
 
+size_t& retired_slots() {
+    static size_t count = 0;
+    return count;
+}
+
 void Director::Impl::drop_dead() {
+    // A frame in which nothing stopped sweeps nothing.
+    if (retired_slots() == 0) return;
+    retired_slots() = 0;
     std::erase_if(actions, [](const auto& s) { return s->dead; });
     std::erase_if(timers, [](const auto& s) { return s->dead; });
     std::erase_if(listeners, [](const auto& s) { return s->dead; });

@@ -29,18 +29,9 @@ void clear_tree_bindings(Node& node) {
 void clear_node_bindings(Node& node) {
     // The director's lists drop dead slots at the frame's end.
     Node::Internals& in = node.internals();
-    for (auto& slot : in.actions) {
-        slot->dead = true;
-        slot->node = nullptr;
-    }
-    for (auto& slot : in.timers) {
-        slot->dead = true;
-        slot->node = nullptr;
-    }
-    for (auto& slot : in.listeners) {
-        slot->dead = true;
-        slot->node = nullptr;
-    }
+    for (auto& slot : in.actions) retire(*slot);
+    for (auto& slot : in.timers) retire(*slot);
+    for (auto& slot : in.listeners) retire(*slot);
     in.actions.clear();
     in.timers.clear();
     in.listeners.clear();

@@ -15,10 +15,7 @@ void erase_slot(std::vector<std::shared_ptr<Slot>>& v, const Slot* slot) {
     std::erase_if(v, [slot](const std::shared_ptr<Slot>& s) { return s.get() == slot; });
 }
 
-void kill(ActionSlot& slot) {
-    slot.dead = true;
-    slot.node = nullptr;
-}
+void kill(ActionSlot& slot) { retire(slot); }
 
 }  // namespace
 
@@ -106,18 +103,12 @@ void Node::schedule_once(const std::string& key, std::function<void(float)> fn, 
 void Node::unschedule(const std::string& key) {
     auto& v = internals_->timers;
     for (auto& s : v)
-        if (s->key == key) {
-            s->dead = true;
-            s->node = nullptr;
-        }
+        if (s->key == key) retire(*s);
     std::erase_if(v, [](const auto& s) { return s->dead; });
 }
 
 void Node::unschedule_all() {
-    for (auto& s : internals_->timers) {
-        s->dead = true;
-        s->node = nullptr;
-    }
+    for (auto& s : internals_->timers) retire(*s);
     internals_->timers.clear();
 }
 
@@ -161,10 +152,7 @@ KeyboardListener* Node::add_keyboard_listener(std::shared_ptr<KeyboardListener> 
 }
 
 void Node::remove_listeners() {
-    for (auto& s : internals_->listeners) {
-        s->dead = true;
-        s->node = nullptr;
-    }
+    for (auto& s : internals_->listeners) retire(*s);
     internals_->listeners.clear();
 }
 

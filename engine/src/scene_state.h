@@ -84,6 +84,19 @@ struct Director::Impl {
     void drop_dead();
 };
 
+// How many slots were marked dead since the director's lists were last swept.
+size_t& retired_slots();
+
+// Marks a slot dead and unties it from its node; the lists drop it after the frame.
+template <class Slot>
+void retire(Slot& slot) {
+    if (!slot.dead) {
+        slot.dead = true;
+        ++retired_slots();
+    }
+    slot.node = nullptr;
+}
+
 // Marks every action, timer and listener of the node dead and forgets them (not its
 // children's).
 void clear_node_bindings(Node& node);

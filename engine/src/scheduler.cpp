@@ -10,7 +10,8 @@ void run_timers(Director::Impl& impl, double dt, uint64_t cutoff) {
     // By index and up to the size at the start: callbacks may schedule more.
     const size_t count = impl.timers.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<TimerSlot> slot = impl.timers[i];  // kept alive through its callback
+        // The list drops slots only after the frame: the slot outlives its callback.
+        TimerSlot* slot = impl.timers[i].get();
         if (slot->dead || slot->serial >= cutoff || !slot->node->is_running()) continue;
         slot->elapsed += dt;
         while (!slot->dead) {
@@ -22,9 +23,8 @@ void run_timers(Director::Impl& impl, double dt, uint64_t cutoff) {
             const bool last = !slot->forever && --slot->calls_left == 0;
             if (last) {
                 // Gone before the call, so the callback may schedule the same key anew.
-                slot->dead = true;
-                std::erase(slot->node->internals().timers, slot);
-                slot->node = nullptr;
+                std::erase_if(slot->node->internals().timers, [slot](const auto& s) { return s.get() == slot; });
+                retire(*slot);
             }
             slot->fn(float(due));
             if (due <= kTimeEpsilon) break;  // an interval of 0 fires once a frame
