@@ -27,6 +27,11 @@ public:
     void onTouchMoved(eng::Touch& touch, eng::Event& event);
     void onTouchEnded(eng::Touch& touch, eng::Event& event);
 
+    // Read-only views of the state, for tests and tools.
+    int touch_lock() const { return TouchLock; }
+    int dragging() const { return Dragging; }
+    coin_panal* panel() const { return Panel; }
+
     // Dragging and TouchLock are always written together.
     static constexpr int kFree = 0;
     static constexpr int kInHand = 1;

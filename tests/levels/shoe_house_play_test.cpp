@@ -1,16 +1,15 @@
-// The shoe house played through touches and time only.
-#include <gtest/gtest.h>
-
+// The shoe house played through touches and time only, as a child plays it: from the level
+// map's level 1 button through the dig and the eighteen tools to the Next button, and on to
+// the loading screen for level 2.
+#include <algorithm>
 #include <iostream>
-#include <string>
-#include <vector>
 
-#include "eng/director.h"
-#include "eng/host.h"
-#include "levels/shoe_house/shoes_view.h"
+#include "levels/level_table.h"
 #include "player/frame_players.h"
 #include "player/shoe_house_player.h"
+#include "tests/levels/shoe_house_fixture.h"
 
+namespace shoe_test {
 namespace {
 
 // Keeps the last steps the player took, to print when the play fails.
@@ -26,13 +25,86 @@ struct StepLog {
     }
 };
 
-TEST(ShoeHousePlay, OwnSceneToNext) {
+bool Logged(const std::vector<std::string>& events, const char* name) {
+    return std::find(events.begin(), events.end(), name) != events.end();
+}
+
+struct Device {
+    const char* name;
+    const char* banner_height;  // what the ad SDK answers; null: no banner
+};
+
+class ShoeFromMapTest : public ::testing::TestWithParam<Device> {
+protected:
+    void SetUp() override { ResetGlobals(); }
+    void TearDown() override {
+        SetLevelSceneStandIn(1, nullptr);
+        ResetGlobals();
+    }
+    // The level table opens level 1 once the frame lists it; until then the test puts the
+    // scene factory in its place.
+    static void MakeSureLevelOneOpens() {
+        if (CreateLevelScene(1) == nullptr) SetLevelSceneStandIn(1, [] { return ShoesView::createScene(); });
+        eng::analytics::reset();
+        eng::audio::reset();
+        ResetGlobals();
+    }
+};
+
+TEST_P(ShoeFromMapTest, LevelOneButtonToNextAndTheLoadingScreen) {
+    const Device device = GetParam();
     eng::HostOptions options;
-    options.call_app_init = false;
+    options.frame_size = {1920, 1080};
     eng::Host host(options);
-    eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
-    eng::director().run_with_scene(ShoesView::createScene());
+    MakeSureLevelOneOpens();
+    if (device.banner_height) SetSimulatedAnswers({.bannerHeight = std::string(device.banner_height)});
     Player p(host);
+    StepLog log;
+    log.attach(p);
+    ASSERT_TRUE(PlaySplash(p)) << p.failure();
+    ASSERT_TRUE(PlayMainMenu(p)) << p.failure();
+    ASSERT_TRUE(OpenLevelFromMap(p, 1)) << p.failure();
+    ShoesView* dig = eng::Host::find_first<ShoesView>();
+    ASSERT_NE(dig, nullptr);
+    EXPECT_EQ(LEVEL_NO, 1);
+    EXPECT_EQ(CoinPanal_ShoesView, dig->panel());
+
+    const bool played = PlayShoeHouse(p);
+    if (!played) log.print();
+    ASSERT_TRUE(played) << p.failure();
+
+    ShoesViewPr2* house = eng::Host::find_first<ShoesViewPr2>();
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(CoinPanal_ShoesView, nullptr) << "the dig scene's panel went with it";
+    EXPECT_EQ(CoinPanal_ShoesViewPr2, house->panel());
+    if (device.banner_height) {
+        EXPECT_FLOAT_EQ(house->scale_y(), 1.0f - 150.0f / 1080.0f) << "the squeeze moved every touch point";
+    } else {
+        EXPECT_FLOAT_EQ(house->scale_y(), 1.0f);
+    }
+    EXPECT_EQ(house->tool_no(), shoes::house::kToolCount);
+    const auto events = EventsLogged();
+    for (const char* e : {"ShoesViewStart", "ShoesViewPr2Start", "ShoesViewPr2End"}) EXPECT_TRUE(Logged(events, e)) << e;
+    EXPECT_FALSE(Logged(events, "ShoesViewEnd")) << "the dig scene logs no end";
+    eng::Sprite* next = Player::find_on_screen("next_button.png");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->position(), (eng::Vec2{137, 720}));
+
+    ASSERT_TRUE(TapNext(p)) << p.failure();
+    EXPECT_TRUE(IsLoadingScreenOnScreen());
+    EXPECT_EQ(LEVEL_NO, 2);
+    EXPECT_TRUE(Logged(EventsLogged(), "ShoesViewPr2Next"));
+    EXPECT_EQ(CoinPanal_ShoesViewPr2, nullptr) << "the panel went with the scene";
+    EXPECT_FALSE(IsPlaying("sand_step.mp3")) << "no footsteps left looping";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, ShoeFromMapTest,
+                         ::testing::Values(Device{"NoBanner", nullptr}, Device{"Banner150On1080", "150"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShoeSceneTest, PlaysOnItsOwnToTheNextButton) {
+    OpenDig();
+    Player p(host());
     StepLog log;
     log.attach(p);
     const bool played = PlayShoeHouse(p);
@@ -42,3 +114,4 @@ TEST(ShoeHousePlay, OwnSceneToNext) {
 }
 
 }  // namespace
+}  // namespace shoe_test
