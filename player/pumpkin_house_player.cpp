@@ -180,29 +180,47 @@ bool lay_stone(Player& p, int k) {
     return use_at(p, eng::picture_name("stone_1_thumb_pvjex_%d.png", k), target);
 }
 
+// The level's steps in play order, each played with touches and waits only.
+std::vector<std::function<bool(Player&)>> Steps() {
+    std::vector<std::function<bool(Player&)>> steps;
+    auto rings = [&](std::string what, std::string tool, int items) {
+        steps.push_back([=](Player& p) { return use_on_rings(p, what, tool, items); });
+    };
+    rings("trim the weeds", "shear_thumb_pvjex.png", 2);
+    steps.push_back([](Player& p) { return tap_where_hand_pulses(p, "the box lid"); });
+    rings("catch the insects", "plucker_open_pvjex.png", 3);
+    rings("cut the pumpkin", "knife_1_panel_pvjex.png", 2);
+    steps.push_back([](Player& p) { return tap_where_hand_pulses(p, "the pumpkin"); });
+    rings("draw the openings", "marker_thumb_pvjex.png", 3);
+    rings("cut the openings", "knife_2_panel_pvjex.png", 3);
+    for (int k = 1; k <= 7; ++k)
+        rings("window piece " + std::to_string(k), eng::picture_name("Window_Jex_%d.png", k), 1);
+    rings("cut the door hole", "knife_1_panel_pvjex.png", 1);
+    rings("dig the holes", "pickaxe_thume_pvjex.png", 2);
+    for (int k = 1; k <= 3; ++k) rings("stick " + std::to_string(k), eng::picture_name("stick_thumb_pvjex_%d.png", k), 1);
+    const char* paints[] = {"paint the frames", "paint the glass", "paint the roof and door"};
+    for (int g = 1; g <= 3; ++g) {
+        const std::string what = paints[g - 1];
+        const std::string brush = eng::picture_name("color_bucket_%d_pvjex_2.png", g);
+        steps.push_back([=](Player& p) { return paint(p, what, brush); });
+    }
+    for (int k = 1; k <= 3; ++k) steps.push_back([k](Player& p) { return lay_stone(p, k); });
+    return steps;
+}
+
 }  // namespace
 
+int PumpkinHouseStepCount() { return int(Steps().size()); }
+
+bool PlayPumpkinHouseSteps(Player& p, int count) {
+    const auto steps = Steps();
+    for (int i = 0; i < count && i < int(steps.size()); ++i)
+        if (!steps[size_t(i)](p)) return false;
+    return true;
+}
+
 bool PlayPumpkinHouse(Player& p) {
-    if (!use_on_rings(p, "trim the weeds", "shear_thumb_pvjex.png", 2)) return false;
-    if (!tap_where_hand_pulses(p, "the box lid")) return false;
-    if (!use_on_rings(p, "catch the insects", "plucker_open_pvjex.png", 3)) return false;
-    if (!use_on_rings(p, "cut the pumpkin", "knife_1_panel_pvjex.png", 2)) return false;
-    if (!tap_where_hand_pulses(p, "the pumpkin")) return false;
-    if (!use_on_rings(p, "draw the openings", "marker_thumb_pvjex.png", 3)) return false;
-    if (!use_on_rings(p, "cut the openings", "knife_2_panel_pvjex.png", 3)) return false;
-    for (int k = 1; k <= 7; ++k)
-        if (!use_on_rings(p, "window piece " + std::to_string(k), eng::picture_name("Window_Jex_%d.png", k), 1))
-            return false;
-    if (!use_on_rings(p, "cut the door hole", "knife_1_panel_pvjex.png", 1)) return false;
-    if (!use_on_rings(p, "dig the holes", "pickaxe_thume_pvjex.png", 2)) return false;
-    for (int k = 1; k <= 3; ++k)
-        if (!use_on_rings(p, "stick " + std::to_string(k), eng::picture_name("stick_thumb_pvjex_%d.png", k), 1))
-            return false;
-    if (!paint(p, "paint the frames", "color_bucket_1_pvjex_2.png")) return false;
-    if (!paint(p, "paint the glass", "color_bucket_2_pvjex_2.png")) return false;
-    if (!paint(p, "paint the roof and door", "color_bucket_3_pvjex_2.png")) return false;
-    for (int k = 1; k <= 3; ++k)
-        if (!lay_stone(p, k)) return false;
+    if (!PlayPumpkinHouseSteps(p, PumpkinHouseStepCount())) return false;
     p.begin("pumpkin house", "the Next button");
     return p.wait_until(IsNextOnScreen, "the Next button", kLook);
 }

@@ -7,3 +7,8 @@
 #include "player/player.h"
 
 bool PlayPumpkinHouse(Player& p);
+
+// The steps of the script (weeds, box lid, insects, ...): tests play the first few to reach
+// a step, then touch it themselves.
+int PumpkinHouseStepCount();
+bool PlayPumpkinHouseSteps(Player& p, int count);

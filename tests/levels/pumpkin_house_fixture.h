@@ -18,6 +18,7 @@
 #include "eng/host.h"
 #include "levels/pumpkin_house/pumpkin_view.h"
 #include "player/player.h"
+#include "player/pumpkin_house_player.h"
 
 namespace pumpkin_test {
 
@@ -66,6 +67,14 @@ protected:
     }
 
     eng::Host& host() { return *host_; }
+    // Plays the first `steps` steps of the level with touches, then waits until the next
+    // tool can be taken (its pick value, unlocked).
+    void PlayUpTo(int steps, int pick_value) {
+        Player p(*host_);
+        ASSERT_TRUE(PlayPumpkinHouseSteps(p, steps)) << p.failure();
+        ASSERT_TRUE(host_->run_until([&] { return state() == pick_value && lock() == 0; }, 30))
+            << "state " << state() << " lock " << lock();
+    }
     PumpkinView& view() { return *view_; }
     int state() const { return view_->step_state(); }
     int lock() const { return view_->touch_lock(); }
@@ -79,3 +88,4 @@ protected:
 };
 
 }  // namespace pumpkin_test
+
