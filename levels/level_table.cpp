@@ -3,6 +3,7 @@
 #include <array>
 
 #include "levels/pumpkin_house/pumpkin_view.h"
+#include "levels/tree_trunk_house/tree_trunk_house_view.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void SetLevelSceneStandIn(int level_no, LevelSceneFactory factory) {
 std::shared_ptr<eng::Scene> CreateLevelScene(int level_no) {
     if (is_level(level_no) && stand_ins()[level_no]) return stand_ins()[level_no]();
     switch (level_no) {
+        case 3: return TreeTrunkHouse_View::createScene();
         case 4: return PumpkinView::createScene();
         default:
             return nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "player/pumpkin_house_player.h"
+#include "player/tree_trunk_house_player.h"
 
 // One line per level that has a player: {level, house, play function}.
 namespace {
@@ -15,6 +16,7 @@ struct LevelPlayer {
 
 constexpr LevelPlayer kLevelPlayers[] = {
     {0, "no level", nullptr},  // keeps the table non-empty; level 0 has no player
+    {3, "tree-trunk house", PlayTreeTrunkHouse},
     {4, "pumpkin house", PlayPumpkinHouse},
 };
 

@@ -3,6 +3,8 @@
 #include "app/globals.h"
 #include "eng/action.h"
 #include "eng/audio.h"
+#include "levels/common/hand_hint.h"
+#include "levels/common/tool_tray.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
 
 using namespace tree_trunk;
@@ -14,17 +16,16 @@ constexpr const char* kUnlockTimer = "touch_manage";
 }  // namespace
 
 void TreeTrunkHouse_View::ToolCome(int n, float) {
-    HandPointer->stop_all_actions();
-    HandPointer->set_opacity(0);
-    HandPointer->set_position(kParkingSpot);
+    kit::StopHandHint(HandPointer);
     eng::audio::play(kToolComeSound);
     for (Sprite* zone : HitZone) {
         zone->set_opacity(kOpen);
         zone->set_scale(kZoneScale);
     }
 
-    auto slide_in = [](Sprite* thumb) {
-        if (thumb) thumb->run_action(act::back_in_out(act::move_by(kTraySlideTime, kTraySlide)));
+    const kit::TraySlide tray = Tray();
+    auto slide_in = [&tray](Sprite* thumb) {
+        if (thumb) thumb->run_action(kit::tray_slide_in(tray));
     };
     auto place_zones = [this](const auto& points) {
         for (size_t i = 0; i < points.size() && i < HitZone.size(); ++i) HitZone[i]->set_position(points[i]);

@@ -3,12 +3,11 @@
 // voice, and the level end.
 #include "app/globals.h"
 #include "eng/action.h"
-#include "eng/analytics.h"
 #include "eng/audio.h"
-#include "eng/log.h"
 #include "eng/random.h"
+#include "levels/common/burst.h"
+#include "levels/common/scene_frame.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
-#include "screens/coin_panal.h"
 
 using namespace tree_trunk;
 using eng::Vec2;
@@ -152,12 +151,8 @@ void TreeTrunkHouse_View::IdelAnimation(float) {
     StopWalk();
     if (RandomAnimNo == kMoodWalk) {
         SetMood(kAnimNormal);
-        if (IsOutOnWalk()) {
-            HurryHome([this] { SetMood(kAnimSad); });
-        } else {
-            StopWalk();
-            SetMood(kAnimSad);
-        }
+        if (IsOutOnWalk()) HurryHome([this] { SetMood(kAnimSad); });
+        else SetMood(kAnimSad);
         return;
     }
     SetMood(kAnimSad);
@@ -166,37 +161,38 @@ void TreeTrunkHouse_View::IdelAnimation(float) {
 // ---- tool-complete burst and praise ----
 
 void TreeTrunkHouse_View::ToolCompleteParticle(Vec2 at, float scale, float delay, const std::string& file) {
-    auto burst = eng::ParticleSystem::create(file);
-    burst->set_scale(scale);
-    burst->set_position(at);
-    burst->stop_system();
-    BurstParticle = add(std::move(burst), kBurstZ);
-    eng::ParticleSystem* particle = BurstParticle;
-    particle->run_action(act::seq(act::delay(delay), act::call([this, particle] {
-                                      particle->reset_system();
-                                      eng::audio::play(kToolCompleteSound);
-                                      Appriciation_Sound();
-                                  })));
+    kit::Burst burst;
+    burst.particle = file;
+    burst.at = at;
+    burst.scale = scale;
+    burst.delay = delay;
+    burst.duration = -1;  // as the particle file says
+    burst.local_order = kBurstZ;
+    burst.global_order = 0;
+    burst.complete_sound = kToolCompleteSound;
+    burst.praise = kit::Burst::Praise::Voice;
+    burst.voice = Praise();
+    BurstParticle = kit::ToolCompleteParticle(this, burst);  // earlier bursts stay in the scene
 }
 
-void TreeTrunkHouse_View::Appriciation_Sound() {
-    if (PraiseCount >= static_cast<int>(kPraiseVoices.size())) PraiseCount = 0;
-    if (TimerNode->has_running_actions()) return;  // the cooldown drops this praise
-    ++PraiseCount;
-    TimerNode->run_action(act::delay(kPraiseCooldown));
-    eng::audio::play(kPraiseVoices[PraiseCount - 1]);
+kit::PraiseVoice TreeTrunkHouse_View::Praise() {
+    kit::PraiseVoice praise;
+    praise.cooldown_node = TimerNode;
+    praise.count = &PraiseCount;
+    praise.cooldown_seconds = kPraiseCooldown;
+    return praise;
 }
+
+void TreeTrunkHouse_View::Appriciation_Sound() { kit::Appriciation_Sound(Praise()); }
 
 void TreeTrunkHouse_View::ViewEndParticle(float) {
-    auto end = eng::ParticleSystem::create(kEndParticleFile);
-    end->set_position(kEndParticlePosition);
-    end->set_scale(1);
-    EndParticle = add(std::move(end), kEndParticleZ);
-    eng::audio::play(kCheerSound);
-    if (Coin_TreeTrunkHouse_View) {
-        Coin_TreeTrunkHouse_View->Enter_Next_Btn();
-    } else {
-        eng::log::error("TreeTrunkHouse_View", "no level-complete panel: the Next button cannot come");
-    }
-    eng::analytics::log_event(kEndEvent);
+    kit::LevelEnd end;
+    end.particle = kEndParticleFile;
+    end.at = kEndParticlePosition;
+    end.scale = 1;
+    end.order = kEndParticleZ;
+    end.cheer = kCheerSound;
+    end.end_event = kEndEvent;
+    end.panel = Coin_TreeTrunkHouse_View;
+    EndParticle = kit::run_level_end(this, end);
 }

@@ -5,6 +5,8 @@
 
 #include "eng/action.h"
 #include "eng/audio.h"
+#include "levels/common/hand_hint.h"
+#include "levels/common/tool_tray.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
 
 using namespace tree_trunk;
@@ -96,10 +98,9 @@ bool TreeTrunkHouse_View::TryPick(Vec2 p) {
 }
 
 void TreeTrunkHouse_View::Pick(Sprite* home, const char* in_use_picture, int in_hand) {
-    HandPointer->stop_all_actions();
-    HandPointer->set_opacity(0);
-    HandPointer->set_position(kParkingSpot);
-    eng::audio::play(kPickSound);
+    kit::HintStop stop;
+    stop.sound = kPickSound;
+    kit::StopHandHint(HandPointer, stop);
     if (home && in_use_picture) home->set_picture(in_use_picture);
     if (home) HomePos = home->position();
     TouchLock = kLockHeld;
@@ -199,20 +200,21 @@ void TreeTrunkHouse_View::touch_manage(float) { TouchLock = kUnlocked; }
 
 void TreeTrunkHouse_View::ToolOut(int n, float) {
     eng::audio::play(kToolComeSound);
-    auto leave = [](Sprite* s, Vec2 by) { s->run_action(act::back_in_out(act::move_by(kExitTime, by))); };
-    const Vec2 left = kTraySlide * -1;
+    const kit::TraySlide tray = Tray();
+    auto leave = [&tray](Sprite* s) { s->run_action(kit::tray_slide_out(tray)); };
     switch (n) {
-    case exit_no::kShears: leave(ShearsThumb, left); break;
-    case exit_no::kChainsaw: leave(ChainsawThumb, left); break;
-    case exit_no::kMarker: leave(MarkerThumb, left); break;
-    case exit_no::kCutter: leave(CutterThumb, left); break;
-    case exit_no::kGlue: leave(GlueThumb, left); break;
+    case exit_no::kShears: leave(ShearsThumb); break;
+    case exit_no::kChainsaw: leave(ChainsawThumb); break;
+    case exit_no::kMarker: leave(MarkerThumb); break;
+    case exit_no::kCutter: leave(CutterThumb); break;
+    case exit_no::kGlue: leave(GlueThumb); break;
     case exit_no::kPlanks:
-        for (Sprite* plank : PlankThumbs) leave(plank, left);
+        for (Sprite* plank : PlankThumbs) leave(plank);
         break;
-    case exit_no::kGlue2: leave(Glue2Thumb, left); break;
-    case exit_no::kDrill: leave(DrillThumb, left); break;
-    case exit_no::kMower: leave(GrassCutterThumb, kTraySlide); break;  // leaves to the right
+    case exit_no::kGlue2: leave(Glue2Thumb); break;
+    case exit_no::kDrill: leave(DrillThumb); break;
+    // The machine drives off to the right: the tray's move the other way round.
+    case exit_no::kMower: GrassCutterThumb->run_action(kit::tray_slide_in(tray)); break;
     default: break;  // the sound only
     }
 }
@@ -221,7 +223,8 @@ void TreeTrunkHouse_View::ToolOut(int n, float) {
 // same key again restarts it.
 void TreeTrunkHouse_View::ScheduleRepeating(const std::string& key, std::function<void(float)> fn,
                                             float interval, int repeat, float first_delay) {
-    schedule(key, std::move(fn), interval, static_cast<unsigned>(repeat), first_delay - interval);
+    const unsigned times = repeat < 0 ? eng::kRepeatForever : static_cast<unsigned>(repeat);
+    schedule(key, std::move(fn), interval, times, first_delay);
 }
 
 // ---- tool sounds ----
@@ -252,3 +255,13 @@ void TreeTrunkHouse_View::Glue_Sound(float) { eng::audio::play(kGlueSound); }
 
 // Ends the cutter's wiggle only, so the rest of its own sequence still runs.
 void TreeTrunkHouse_View::StopCutterWiggle() { CutterThumb->stop_action_by_tag(kCutterWiggleTag); }
+
+// The tray of this level: 1000 design units in 1 s, eased back-in-out; the arrival and the
+// exit play their one sound themselves (six planks slide with one sound).
+kit::TraySlide TreeTrunkHouse_View::Tray() {
+    kit::TraySlide tray;
+    tray.offset = kTraySlide.x;
+    tray.seconds = kTraySlideTime;
+    tray.sound.clear();
+    return tray;
+}

@@ -2,6 +2,7 @@
 // gestures (the hand's glide, the hand's tap, a pulsing ring).
 #include "app/globals.h"
 #include "eng/action.h"
+#include "levels/common/hand_hint.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
 
 using namespace tree_trunk;
@@ -15,24 +16,28 @@ constexpr float kFullScale = 1;
 }  // namespace
 
 void TreeTrunkHouse_View::OneWayHandMove(Vec2 from, Vec2 to, int rotation, float delay, float scale, int repeat) {
-    HandPointer->set_position(from);
-    HandPointer->set_rotation(static_cast<float>(rotation));
-    HandPointer->set_scale(scale);
-    HandPointer->run_action(act::seq(
-        act::delay(delay),
-        act::repeat(act::seq(act::fade_to(0, 255), act::move_to(kGlideTime, to), act::fade_to(kGlideFadeTime, 0),
-                             act::place(from)),
-                    repeat),
-        act::fade_to(0, 0), act::place(kParkingSpot)));
+    kit::GlideHint glide;
+    glide.from = from;
+    glide.to = to;
+    glide.rotation = static_cast<float>(rotation);
+    glide.delay = delay;
+    glide.scale = scale;
+    glide.repeat = repeat;
+    glide.glide_seconds = kGlideTime;
+    glide.fade_seconds = kGlideFadeTime;
+    kit::OneWayHandMove(HandPointer, glide);
 }
 
 void TreeTrunkHouse_View::HandTapEffect(Vec2 at, float delay, float scale, int repeat, int rotation) {
-    HandPointer->set_position(at);
-    HandPointer->set_opacity(0);
-    HandPointer->set_rotation(static_cast<float>(rotation));
-    HandPointer->run_action(act::seq(
-        act::delay(delay), act::fade_to(0, 255),
-        act::repeat(act::seq(act::scale_to(kTapTime, scale - kTapShrink), act::scale_to(kTapTime, scale)), repeat)));
+    kit::TapHint tap;
+    tap.at = at;
+    tap.delay = delay;
+    tap.scale = scale;
+    tap.repeat = repeat;
+    tap.rotation = static_cast<float>(rotation);
+    tap.pulse_seconds = kTapTime;
+    tap.shrink = kTapShrink;
+    kit::HandTapEffect(HandPointer, tap);
 }
 
 void TreeTrunkHouse_View::Round1Indi1(Vec2 at, float delay, float scale, int repeat, int ring) {
@@ -48,9 +53,7 @@ void TreeTrunkHouse_View::Round1Indi1(Vec2 at, float delay, float scale, int rep
 }
 
 void TreeTrunkHouse_View::OneWayHand(int k) {
-    HandPointer->stop_all_actions();
-    HandPointer->set_opacity(0);
-    HandPointer->set_position(kParkingSpot);
+    kit::StopHandHint(HandPointer);
 
     const int i = ItemCount + 1;
     auto ring_at_zone = [this](int ring, int zone) { Round1Indi1(ZonePos(zone), kNoDelay, kFullScale, kHintForever, ring); };

@@ -3,13 +3,11 @@
 #include <string>
 
 #include "app/globals.h"
-#include "app/view_scale.h"
 #include "eng/action.h"
-#include "eng/analytics.h"
 #include "eng/audio.h"
 #include "eng/log.h"
+#include "levels/common/scene_frame.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
-#include "screens/coin_panal.h"
 
 using namespace tree_trunk;
 using eng::Vec2;
@@ -26,30 +24,20 @@ std::shared_ptr<eng::Scene> TreeTrunkHouse_View::createScene() {
     return scene;
 }
 
-TreeTrunkHouse_View::~TreeTrunkHouse_View() {
-    // The global must not outlive the panel it points to; a newer scene of this level may
-    // already have written its own.
-    if (Coin_TreeTrunkHouse_View == Panel) Coin_TreeTrunkHouse_View = nullptr;
-}
+// The global must not outlive the panel it points to; a newer scene of this level may
+// already have written its own.
+TreeTrunkHouse_View::~TreeTrunkHouse_View() { kit::release_panel(&Coin_TreeTrunkHouse_View, Panel); }
 
 bool TreeTrunkHouse_View::init() {
     if (!eng::Layer::init()) return false;
     RegisterPictureSizes();
 
-    // Prologue shared by every level.
-    auto panel = coin_panal::create();
-    if (panel) {
-        Panel = add(std::move(panel), kPanelZ);
-    } else {
-        eng::log::error("TreeTrunkHouse_View", "level-complete panel could not be set up");
-    }
-    Coin_TreeTrunkHouse_View = Panel;
-    eng::analytics::set_current_screen(kScreenName, kScreenName);
-    eng::analytics::log_event(kStartEvent);
-    ExitName = kExitEvent;
-    NextName = kNextEvent;
-    viewScale(this);
-    Vendrill::removeVendrillRewardListener();
+    kit::Prologue prologue;
+    prologue.panel_slot = &Coin_TreeTrunkHouse_View;
+    prologue.panel_order = kPanelZ;
+    prologue.screen = kScreenName;
+    prologue.base_name = kAnalyticsBase;
+    Panel = kit::run_setup_prologue(this, prologue);
 
     BuildScenery();
     BuildStepSprites();

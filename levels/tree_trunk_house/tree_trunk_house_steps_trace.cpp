@@ -2,17 +2,22 @@
 // trace the three windows by themselves once they touch one, in any order.
 #include "eng/action.h"
 #include "eng/audio.h"
+#include "levels/common/auto_trace.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
 
 using namespace tree_trunk;
 using eng::Vec2;
 namespace act = eng::act;
 
-// The five moves around one window after the tool's jump onto it (4 s in all).
-eng::ActionPtr TreeTrunkHouse_View::TraceMoves(const TracePath& path) const {
-    std::vector<eng::ActionPtr> moves;
-    for (size_t i = 0; i < path.moves.size(); ++i) moves.push_back(act::move_to(kTraceMoveTimes[i], path.moves[i]));
-    return act::sequence(std::move(moves));
+// The jump onto a window's first point (unless the caller made it), then the five moves
+// around the window: 5 s in all.
+eng::ActionPtr TreeTrunkHouse_View::TraceMoves(const TracePath& path, bool with_jump) const {
+    kit::TracePath trace;
+    trace.start = path.jump_to;
+    trace.jump_seconds = with_jump ? kJumpTime : 0;
+    trace.jump_height = kJumpHeight;
+    for (size_t i = 0; i < path.moves.size(); ++i) trace.points.push_back({path.moves[i], kTraceMoveTimes[i]});
+    return kit::trace_path(trace);
 }
 
 void TreeTrunkHouse_View::MoveTracer(Vec2 p, Sprite* tool, Vec2 offset, int working) {
@@ -33,7 +38,7 @@ void TreeTrunkHouse_View::MarkWindow(int window) {
                       kToolSoundFirst);
     const TracePath& path = kMarkerPaths[window - 1];
     MarkerThumb->run_action(act::seq(
-        act::jump_to(kJumpTime, path.jump_to, kJumpHeight, 1), TraceMoves(path),
+        TraceMoves(path, true),
         act::call([this, window] {
             WindowOutlines[window - 1]->set_picture(eng::picture_name(kWindowMarkedPattern, window));
         }),
@@ -60,7 +65,7 @@ void TreeTrunkHouse_View::CutWindow(int window) {
     CutterThumb->run_action(act::seq(
         act::jump_to(kJumpTime, path.jump_to, kJumpHeight, 1),
         act::call([this] { CutterDrillParticle->set_visible(true); }),
-        TraceMoves(path),
+        TraceMoves(path, false),
         act::call([this] { CutterDrillParticle->set_visible(false); }),
         act::call([this, window] {
             WindowOutlines[window - 1]->set_picture(eng::picture_name(kWindowCutPattern, window));
@@ -89,7 +94,7 @@ void TreeTrunkHouse_View::GlueWindowFrame(int window) {
                       kToolSoundFirst);
     const TracePath& path = kGlue2Paths[window - 1];
     Glue2Thumb->run_action(act::seq(
-        act::jump_to(kJumpTime, path.jump_to, kJumpHeight, 1), TraceMoves(path),
+        TraceMoves(path, true),
         act::call([this, window] { GluedFrames[window - 1]->set_visible(true); }),
         act::move_to(kHomeTime, HomePos),
         act::call([this] { Glue2Thumb->set_picture(kGlueThumbPicture); })));

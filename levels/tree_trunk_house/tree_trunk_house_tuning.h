@@ -6,6 +6,7 @@
 #include <array>
 
 #include "eng/types.h"
+#include "levels/common/character_anims.h"
 
 namespace tree_trunk {
 
@@ -45,10 +46,8 @@ inline constexpr int kWaiting = 250;  // target that waits its turn (the saw's s
 
 // ---- Analytics and the panel ----
 inline constexpr const char* kScreenName = "TreeTrunkHouse_View";
-inline constexpr const char* kStartEvent = "TreeTrunkHouse_ViewStart";
+inline constexpr const char* kAnalyticsBase = "TreeTrunkHouse_View";  // + Start, End, Exit, Next
 inline constexpr const char* kEndEvent = "TreeTrunkHouse_ViewEnd";
-inline constexpr const char* kExitEvent = "TreeTrunkHouse_ViewExit";
-inline constexpr const char* kNextEvent = "TreeTrunkHouse_ViewNext";
 inline constexpr int kPanelZ = 20;
 
 // ---- Scenery and ambient loops ----
@@ -117,12 +116,12 @@ inline constexpr float kRandomAnimAfterCheer = 3;
 inline constexpr float kCheerRest = 0.1f;
 inline constexpr float kIdleInterval = 10;
 
-inline constexpr const char* kAnimNormal = "1_normal_animation";
-inline constexpr const char* kAnimHappyJump = "2_happy_with_jump";
-inline constexpr const char* kAnimLaugh = "3_laugh_with_close_eyes_animation";
-inline constexpr const char* kAnimWalk = "4_walk_animation";
-inline constexpr const char* kAnimWatching = "5_watching_happy_animation";
-inline constexpr const char* kAnimSad = "6_sad_animation";
+inline constexpr const char* kAnimNormal = kit::kNormalAnim;
+inline constexpr const char* kAnimHappyJump = kit::kHappyJumpAnim;
+inline constexpr const char* kAnimLaugh = kit::kLaughAnim;
+inline constexpr const char* kAnimWalk = kit::kWalkAnim;
+inline constexpr const char* kAnimWatching = kit::kWatchHappyAnim;
+inline constexpr const char* kAnimSad = kit::kSadAnim;
 inline constexpr const char* kWalkSound = "WalkONGrass.mp3";
 inline constexpr const char* kLaughSound = "mixkit-cartoon-monkey-laugh-100.mp3";
 
@@ -185,10 +184,7 @@ inline constexpr const char* kBurstFile = "Gen_Par.plist";
 inline constexpr int kBurstZ = 10;
 inline constexpr const char* kToolCompleteSound = "tool_complete.mp3";
 inline constexpr float kPraiseCooldown = 1.6f;
-inline constexpr std::array<const char*, 10> kPraiseVoices{
-    "amazing.mp3", "awesome.mp3", "perfect.mp3", "fantastic.mp3", "great.mp3",
-    "welldone.mp3", "wonderful.mp3", "you_are_very_telented.mp3", "you_have_got_skills.mp3",
-    "excellent.mp3"};
+// The praise voices are the kit's ten, in turn.
 inline constexpr const char* kEndParticleFile = "paperparticle2.plist";
 inline constexpr Vec2 kEndParticlePosition{512, 768};
 inline constexpr int kEndParticleZ = 100;

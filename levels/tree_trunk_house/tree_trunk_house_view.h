@@ -18,6 +18,8 @@
 #include "eng/node.h"
 #include "eng/sprite.h"
 #include "eng/touch.h"
+#include "levels/common/burst.h"
+#include "levels/common/tool_tray.h"
 #include "levels/tree_trunk_house/tree_trunk_house_tuning.h"
 
 class coin_panal;
@@ -105,6 +107,7 @@ private:
                            int repeat, float first_delay);
     void UnlockLater(float delay);
     void StopCutterWiggle();
+    static kit::TraySlide Tray();
 
     // steps (touch moved blocks)
     void ProbeAt(Vec2 p, Vec2 offset, float scale);
@@ -118,7 +121,7 @@ private:
                     std::function<void()> also = nullptr);
     void NextPieceLater(int working, int pick, int first_arrival);
     void FinishPieces(int next_state, std::function<void()> then);
-    eng::ActionPtr TraceMoves(const tree_trunk::TracePath& path) const;
+    eng::ActionPtr TraceMoves(const tree_trunk::TracePath& path, bool with_jump) const;
     void MoveShears(Vec2 p);
     void MoveChainsaw(Vec2 p);
     void MoveTracer(Vec2 p, Sprite* tool, Vec2 offset, int working);
@@ -148,6 +151,7 @@ private:
     void ArmCharacterTimers();
     bool IsOutOnWalk() const;
     void SetMood(const char* animation);
+    kit::PraiseVoice Praise();
 
     // piece helpers: number n from 1, null outside the array
     template <class A>
@@ -222,5 +226,3 @@ private:
     // The tool that is on its way home after a release; picks wait until it is there.
     Sprite* ReturningTool = nullptr;
 };
-
-// This level's handle to its level-complete panel (declared in app/globals.h).

@@ -1,0 +1,233 @@
+#include "player/tree_trunk_house_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "eng/audio.h"
+#include "eng/host.h"
+#include "eng/sprite.h"
+#include "levels/tree_trunk_house/tree_trunk_house_tuning.h"
+#include "player/frame_players.h"
+
+namespace {
+
+using eng::Host;
+using eng::Vec2;
+namespace tt = tree_trunk;
+
+constexpr const char* kScreen = "tree-trunk house";
+constexpr eng::Rect kReach{6, 6, 1012, 756};  // where a finger can touch, design units
+constexpr float kFingerStep = 12;             // design units per frame while dragging
+constexpr float kTrayMaxX = 350;              // a tool resting in the tray stands left of this
+constexpr double kToolBound = 40;             // seconds for the next tool to come and rest
+constexpr double kTargetBound = 10;           // seconds for the hint to show the target
+constexpr double kRetryWait = 0.1;            // between two tries at a tool that did not come along
+constexpr int kPickTries = 400;
+constexpr int kDragTries = 12;                // drags per item before the player gives up
+// When the tool does not take over at the target, the child scribbles around it in growing
+// circles: this many points per circle, circles this far apart, up to this radius.
+constexpr int kSearchPoints = 16;
+constexpr float kSearchStep = 24;
+constexpr float kSearchRadius = 264;
+constexpr double kGlideWatch = 1.6;           // seconds the child watches the hand glide
+
+Vec2 Clamp(Vec2 p) {
+    return {std::clamp(p.x, kReach.min_x(), kReach.max_x()), std::clamp(p.y, kReach.min_y(), kReach.max_y())};
+}
+
+Vec2 WorldPos(const eng::Node* node) { return Host::to_design(node->parent(), node->position()); }
+
+size_t Heard(const char* file) {
+    const auto& history = eng::audio::history();
+    return static_cast<size_t>(std::count_if(history.begin(), history.end(),
+                                             [file](const eng::audio::Sound& s) { return s.file == file; }));
+}
+
+// A tool of one of these pictures that has come into the tray and stands still there.
+eng::Sprite* RestingInTray(const std::vector<std::string>& pictures) {
+    for (const std::string& picture : pictures)
+        for (eng::Sprite* s : Host::find_pictures(picture))
+            if (Player::is_on_screen(s) && s->opacity() > 0 && !s->has_running_actions() &&
+                Host::center_of(s).x < kTrayMaxX)
+                return s;
+    return nullptr;
+}
+
+std::vector<std::string> Numbered(const char* pattern, int count) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= count; ++n) names.push_back(eng::picture_name(pattern, n));
+    return names;
+}
+
+// A pulsing ring on screen.
+eng::Sprite* ShownRing() {
+    for (eng::Sprite* ring : Host::find_pictures(tt::kRingPicture))
+        if (Player::is_on_screen(ring) && ring->opacity() > 0) return ring;
+    return nullptr;
+}
+
+// The first shown sprite of these pictures at full opacity (an outline waiting for its piece).
+eng::Sprite* ShownOutline(const std::vector<std::string>& pictures, bool full_opacity) {
+    for (const std::string& picture : pictures)
+        for (eng::Sprite* s : Host::find_pictures(picture))
+            if (Player::is_on_screen(s) && (!full_opacity || s->opacity() == 255)) return s;
+    return nullptr;
+}
+
+class TreeTrunkPlay {
+public:
+    explicit TreeTrunkPlay(Player& p) : p_(p), host_(p.host()) {}
+
+    bool run() {
+        const auto ring = [] { return ShownRing(); };
+        if (!use_tool("shears", {tt::kShearsThumbPicture}, ring, 1)) return false;
+        const auto guide_line = [] { return ShownOutline(Numbered(tt::kGuideLinePattern, tt::kCuts), false); };
+        if (!use_tool("chainsaw", {tt::kChainsawThumbPicture}, guide_line, tt::kCuts)) return false;
+        if (!use_tool("marker", {tt::kMarkerThumbPicture}, ring, tt::kWindows)) return false;
+        if (!use_tool("cutter drill", {tt::kCutterThumbPicture}, ring, tt::kWindows)) return false;
+        if (!glue_roof_edge()) return false;
+        const auto roof_slot = [] { return ShownOutline(Numbered(tt::kRoofShadowPattern, tt::kPlanks), false); };
+        if (!use_tool("roof planks", Numbered(tt::kPlankThumbPattern, tt::kPlanks), roof_slot, tt::kPlanks))
+            return false;
+        if (!use_tool("glue on the windows", {tt::kGlueThumbPicture}, ring, tt::kWindows)) return false;
+        if (!use_tool("windows", Numbered(tt::kWindowThumbPattern, tt::kWindows), ring, tt::kWindows)) return false;
+        if (!use_tool("drill", {tt::kDrillThumbPicture}, ring, tt::kHoles)) return false;
+        const auto stick_outline = [] { return ShownOutline(Numbered(tt::kStickOutlinePattern, tt::kSticks), false); };
+        if (!use_tool("sticks", Numbered(tt::kStickPattern, tt::kSticks), stick_outline, tt::kSticks)) return false;
+        if (!mow_the_lawn()) return false;
+        const auto stone_outline = [] { return ShownOutline(Numbered(tt::kStoneOutlinePattern, tt::kStones), true); };
+        if (!use_tool("stepping stones", Numbered(tt::kStonePattern, tt::kStones), stone_outline, tt::kStones))
+            return false;
+        p_.begin(kScreen, "wait for the Next button");
+        return p_.wait_until([] { return IsNextOnScreen(); }, "the Next button on screen");
+    }
+
+private:
+    // Picks the tool up and drags it to the target until `items` items are done.
+    bool use_tool(const char* what, const std::vector<std::string>& thumbs, const std::function<eng::Sprite*()>& target,
+                  int items) {
+        p_.begin(kScreen, what);
+        const size_t start = Heard(tt::kAcceptSound);
+        for (int tries = 0; Heard(tt::kAcceptSound) - start < static_cast<size_t>(items); ++tries) {
+            if (tries >= items * kDragTries) return p_.fail("the tool never took over at its target");
+            if (!pick_up(thumbs)) return false;
+            eng::Sprite* goal = nullptr;
+            if (!p_.wait_until([&] { return (goal = target()) != nullptr; }, "a target shown", kTargetBound)) {
+                release();
+                return false;
+            }
+            drag_until_accepted(Host::center_of(goal));
+        }
+        return true;
+    }
+
+    // The glue's target is shown only by the hand's glide: watch it first, then go there.
+    bool glue_roof_edge() {
+        p_.begin(kScreen, "glue on the roof edge");
+        const size_t start = Heard(tt::kAcceptSound);
+        for (int tries = 0; Heard(tt::kAcceptSound) == start; ++tries) {
+            if (tries >= kDragTries) return p_.fail("the glue never took over at the roof edge");
+            Vec2 goal;
+            if (!watch_hand_glide(goal)) return false;
+            if (!pick_up({tt::kGlueThumbPicture})) return false;
+            drag_until_accepted(goal);
+        }
+        return true;
+    }
+
+    bool mow_the_lawn() {
+        p_.begin(kScreen, "grass cutter");
+        const size_t start = Heard(tt::kMowerSound);
+        for (int tries = 0; Heard(tt::kMowerSound) == start; ++tries) {
+            if (tries >= kPickTries) return p_.fail("the grass cutter never started");
+            eng::Sprite* mower = nullptr;
+            if (!p_.wait_until([&] { return (mower = RestingInTray({tt::kMowerPicture})) != nullptr; },
+                               "the grass cutter resting", kToolBound))
+                return false;
+            p_.tap_at(Host::center_of(mower));
+            p_.frame();
+        }
+        return true;
+    }
+
+    bool watch_hand_glide(Vec2& goal) {
+        eng::Sprite* hand = nullptr;
+        if (!p_.wait_until([&] {
+                hand = Host::find_picture(tt::kHandPicture);
+                return hand && Host::is_shown(hand) && hand->opacity() > 0 && kReach.contains(WorldPos(hand));
+            }, "the hand hint shown", kToolBound))
+            return false;
+        const Vec2 from = WorldPos(hand);
+        goal = from;
+        for (double t = 0; t < kGlideWatch; t += Host::kFrame) {
+            p_.frame();
+            const Vec2 at = WorldPos(hand);
+            if (hand->opacity() > 0 && kReach.contains(at) && at.distance(from) > goal.distance(from)) goal = at;
+        }
+        return true;
+    }
+
+    // Touches the resting tool until it comes along with the finger (its pick sound).
+    bool pick_up(const std::vector<std::string>& thumbs) {
+        for (int tries = 0; tries < kPickTries; ++tries) {
+            eng::Sprite* tool = nullptr;
+            if (!p_.wait_until([&] { return (tool = RestingInTray(thumbs)) != nullptr; }, "the tool resting in the tray",
+                               kToolBound))
+                return false;
+            const size_t before = Heard(tt::kPickSound);
+            finger_ = Host::center_of(tool);
+            host_.touch_down(finger_);
+            p_.frame();
+            if (Heard(tt::kPickSound) > before) return true;
+            host_.touch_up(finger_);
+            p_.frame();
+            p_.wait(kRetryWait);
+        }
+        return p_.fail("the tool never came along with the finger");
+    }
+
+    // Drags to the target, then scribbles around it until the tool takes over; lifts the
+    // finger either way (a tool that did not take over goes home by itself).
+    bool drag_until_accepted(Vec2 target) {
+        const size_t before = Heard(tt::kAcceptSound);
+        auto accepted = [&] { return Heard(tt::kAcceptSound) > before; };
+        bool done = slide_to(Clamp(target), accepted);
+        for (float r = kSearchStep; !done && r <= kSearchRadius; r += kSearchStep)
+            for (int i = 0; !done && i <= kSearchPoints; ++i) {
+                const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSearchPoints;
+                done = slide_to(Clamp(target + Vec2{r * std::cos(a), r * std::sin(a)}), accepted);
+            }
+        release();
+        return done;
+    }
+
+    bool slide_to(Vec2 point, const std::function<bool()>& accepted) {
+        const float length = finger_.distance(point);
+        const int steps = std::max(1, static_cast<int>(std::ceil(length / kFingerStep)));
+        const Vec2 from = finger_;
+        for (int i = 1; i <= steps; ++i) {
+            finger_ = from + (point - from) * (static_cast<float>(i) / steps);
+            host_.touch_move(finger_);
+            p_.frame();
+            if (accepted()) return true;
+        }
+        return false;
+    }
+
+    void release() {
+        host_.touch_up(finger_);
+        p_.frame();
+    }
+
+    Player& p_;
+    Host& host_;
+    Vec2 finger_;
+};
+
+}  // namespace
+
+bool PlayTreeTrunkHouse(Player& p) { return TreeTrunkPlay(p).run(); }

@@ -1,0 +1,9 @@
+// The tree-trunk house (level 3) played as a child plays it: it looks for the tool that has
+// come into the tray, picks it up, drags it to what the hint shows (a pulsing ring, the
+// hand's glide, an outline) and scribbles around there until the tool takes over.
+#pragma once
+
+#include "player/player.h"
+
+// From the level's first frame until its Next button is on screen.
+bool PlayTreeTrunkHouse(Player& p);

@@ -1,0 +1,87 @@
+// The tree-trunk house played through touches and time only, as a child plays it: from the
+// level map's level 3 button to the Next button and on to the loading screen for level 4.
+#include "tests/levels/tree_trunk_house_fixture.h"
+
+#include "player/frame_players.h"
+#include "player/tree_trunk_house_player.h"
+
+namespace tree_trunk_test {
+namespace {
+
+struct Device {
+    const char* name;
+    const char* banner_height;  // what the ad SDK answers; null: no banner
+};
+
+class TreeTrunkFromMapTest : public ::testing::TestWithParam<Device> {
+protected:
+    void SetUp() override { ResetGlobals(); }
+    void TearDown() override { ResetGlobals(); }
+};
+
+TEST_P(TreeTrunkFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
+    const Device device = GetParam();
+    eng::HostOptions options;
+    options.frame_size = {1920, 1080};
+    eng::Host host(options);
+    if (device.banner_height) SetSimulatedAnswers({.bannerHeight = std::string(device.banner_height)});
+    Player p(host);
+    ASSERT_TRUE(PlaySplash(p)) << p.failure();
+    ASSERT_TRUE(PlayMainMenu(p)) << p.failure();
+    ASSERT_TRUE(OpenLevelFromMap(p, 3)) << p.failure();
+    TreeTrunkHouse_View* view = eng::Host::find_first<TreeTrunkHouse_View>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(LEVEL_NO, 3);
+    EXPECT_EQ(Coin_TreeTrunkHouse_View, view->panel());
+    EXPECT_EQ(ExitName, "TreeTrunkHouse_ViewExit");
+    EXPECT_EQ(NextName, "TreeTrunkHouse_ViewNext");
+
+    ASSERT_TRUE(PlayTreeTrunkHouse(p)) << p.failure();
+    if (device.banner_height) {
+        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f - 150.0f / 1080.0f) << "the squeeze moved every touch point";
+    } else {
+        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f);
+    }
+    EXPECT_EQ(view->step_state(), tt::step::kLevelDone);
+    const auto events = EventsLogged();
+    EXPECT_NE(std::find(events.begin(), events.end(), "TreeTrunkHouse_ViewStart"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "TreeTrunkHouse_ViewEnd"), events.end());
+    eng::Sprite* next = Player::find_on_screen("next_button.png");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->position(), (eng::Vec2{137, 720}));
+
+    ASSERT_TRUE(TapNext(p)) << p.failure();
+    EXPECT_TRUE(IsLoadingScreenOnScreen());
+    EXPECT_EQ(LEVEL_NO, 4);
+    const auto after = EventsLogged();
+    EXPECT_NE(std::find(after.begin(), after.end(), "TreeTrunkHouse_ViewNext"), after.end());
+    EXPECT_EQ(Coin_TreeTrunkHouse_View, nullptr) << "the panel went with the scene";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, TreeTrunkFromMapTest,
+                         ::testing::Values(Device{"NoBanner", nullptr}, Device{"Banner150On1080", "150"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a finished level leaves on screen: every step's sprites in their final pictures.
+TEST_F(TreeTrunkSceneTest, PlaysOnItsOwnToTheNextButtonAndLeavesTheHouseBuilt) {
+    Player p(host());
+    ASSERT_TRUE(PlayTreeTrunkHouse(p)) << p.failure();
+    EXPECT_EQ(state(), tt::step::kLevelDone);
+    EXPECT_EQ(lock(), tt::kLockHeld);
+    EXPECT_NE(OnScreen("house3_ttjex.png"), nullptr);
+    for (int k = 1; k <= tt::kPlanks; ++k) EXPECT_NE(OnScreen(eng::picture_name(tt::kRoofPlankPattern, k)), nullptr) << k;
+    for (int k = 1; k <= tt::kWindows; ++k) {
+        EXPECT_NE(OnScreen(eng::picture_name(tt::kWindowUsePattern, k)), nullptr) << "window " << k << " fitted";
+        EXPECT_EQ(OnScreen(eng::picture_name(tt::kGluedFramePattern, k)), nullptr) << "frame " << k << " hidden";
+    }
+    for (int k = 1; k <= tt::kSticks; ++k) EXPECT_NE(OnScreen(eng::picture_name(tt::kStickPattern, k)), nullptr) << k;
+    for (int k = 1; k <= tt::kStones; ++k) EXPECT_NE(OnScreen(eng::picture_name(tt::kStonePattern, k)), nullptr) << k;
+    for (int k = 1; k <= tt::kTufts; ++k) EXPECT_EQ(OnScreen(eng::picture_name(tt::kTuftPattern, k)), nullptr) << k;
+    EXPECT_EQ(PlayCount("cheer.mp3"), 1);
+    // shears, two cuts, three marks, three cuts, glue, six planks, three frames, three
+    // windows, two holes, five sticks, three stones: one acceptance each, none twice
+    EXPECT_EQ(PlayCount(tt::kAcceptSound), 1 + 2 + 3 + 3 + 1 + 6 + 3 + 3 + 2 + 5 + 3);
+}
+
+}  // namespace
+}  // namespace tree_trunk_test
