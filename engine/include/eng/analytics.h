@@ -1,6 +1,7 @@
 // Analytics SDK stand-in. Names are checked as the real service checks them: 1 to 40
 // characters, letters, digits and underscores, starting with a letter, no reserved
 // prefix ("firebase_", "google_", "ga_"). An invalid name is dropped with an error.
+// Screen names and classes take 1 to 100 characters.
 #pragma once
 
 #include <functional>
@@ -29,6 +30,7 @@ struct Record {
 const std::vector<Record>& records();
 // The main run prints every record through this (null: none).
 void set_observer(std::function<void(const Record&)> observer);
+// Forgets the app and the records (a fresh process); the observer stays.
 void reset();
 
 }  // namespace eng::analytics

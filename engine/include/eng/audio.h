@@ -1,5 +1,7 @@
 // The audio engine. Headless: every sound is recorded with its state so tests can read
-// what plays. Ids start at 1 and are never reused.
+// what plays. Ids start at 1 and are never reused. Without the sound files the length of
+// a sound is unknown: a one-shot sound counts as finished 1 s of simulated time after it
+// started (paused time not counted); a loop plays until stopped.
 #pragma once
 
 #include <string>
@@ -19,6 +21,7 @@ struct Sound {
     double started_at = 0;  // simulated time of the play call
 };
 
+// -1 (and nothing played) for an empty file name; the volume is kept within 0..1.
 int play(const std::string& file, bool loop = false, float volume = 1.0f);
 void stop(int id);  // unknown or finished id: nothing
 void stop_all();

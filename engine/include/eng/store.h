@@ -1,6 +1,7 @@
 // The persistent key-value store (bools only): a file in the app's data folder, written
 // atomically. A missing or corrupt file reads as defaults with one warning on the log;
-// the next write repairs it.
+// the next write repairs it. The file is "settings.txt", one "key=true" or "key=false"
+// a line; keys hold no '=' and no line break.
 #pragma once
 
 #include <string>
