@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "levels/acorn_house/acorn_house_view.h"
 #include "levels/pumpkin_house/pumpkin_view.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
 
@@ -26,6 +27,7 @@ void SetLevelSceneStandIn(int level_no, LevelSceneFactory factory) {
 std::shared_ptr<eng::Scene> CreateLevelScene(int level_no) {
     if (is_level(level_no) && stand_ins()[level_no]) return stand_ins()[level_no]();
     switch (level_no) {
+        case 2: return Acorn_House_View::createScene();
         case 3: return TreeTrunkHouse_View::createScene();
         case 4: return PumpkinView::createScene();
         default:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "player/acorn_house_player.h"
 #include "player/pumpkin_house_player.h"
 #include "player/tree_trunk_house_player.h"
 
@@ -16,6 +17,7 @@ struct LevelPlayer {
 
 constexpr LevelPlayer kLevelPlayers[] = {
     {0, "no level", nullptr},  // keeps the table non-empty; level 0 has no player
+    {2, "acorn house", PlayAcornHouse},
     {3, "tree-trunk house", PlayTreeTrunkHouse},
     {4, "pumpkin house", PlayPumpkinHouse},
 };
