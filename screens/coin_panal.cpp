@@ -80,9 +80,14 @@ bool coin_panal::init() {
 }
 
 void coin_panal::on_exit() {
-    // The scene went before the popup could open: give back the audio the tap paused.
+    // The level went before its popup could open, or while it was open but not by Yes:
+    // give back the audio and the frame loop, or the next scene would run paused.
     if (AudioPausedByTap) {
         AudioPausedByTap = false;
+        eng::audio::resume_all();
+    }
+    if (is_popup_open() && eng::director().is_paused()) {
+        eng::director().resume();
         eng::audio::resume_all();
     }
     Layer::on_exit();
