@@ -23,9 +23,9 @@ void ClearBridgeCalls();
 // Answers of the ad SDK's string methods while no Java VM is present; nullopt answers as a
 // missing method would (not available). Default: all nullopt.
 struct SimulatedAnswers {
-    std::optional<std::string> isIconLoaded;
-    std::optional<std::string> isLoadinterstitialAd;
-    std::optional<std::string> bannerHeight;
+    std::optional<std::string> isIconLoaded = std::nullopt;
+    std::optional<std::string> isLoadinterstitialAd = std::nullopt;
+    std::optional<std::string> bannerHeight = std::nullopt;
 };
 void SetSimulatedAnswers(SimulatedAnswers answers);
 const SimulatedAnswers& CurrentSimulatedAnswers();
