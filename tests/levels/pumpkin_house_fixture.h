@@ -56,6 +56,7 @@ protected:
         options.frame_size = {1024, 768};
         options.call_app_init = false;
         host_ = std::make_unique<eng::Host>(options);
+        BeforeScene();
         eng::director().run_with_scene(PumpkinView::createScene());
         host_->step();
         view_ = eng::Host::find_first<PumpkinView>();
@@ -66,6 +67,8 @@ protected:
         ResetGlobals();
     }
 
+    // Runs after the host is made and before the scene is built.
+    virtual void BeforeScene() {}
     eng::Host& host() { return *host_; }
     // Plays the first `steps` steps of the level with touches, then waits until the next
     // tool can be taken (its pick value, unlocked).
@@ -82,6 +85,29 @@ protected:
     // Sprite of a picture that is on screen (null if none).
     static eng::Sprite* OnScreen(const std::string& picture) { return Player::find_on_screen(picture); }
     static eng::Vec2 At(const eng::Node* node) { return eng::Host::to_design(node->parent(), node->position()); }
+    // The one particle system of a file standing at a place of the layer (null if none).
+    static eng::ParticleSystem* ParticleAt(const std::string& file, eng::Vec2 at) {
+        for (auto* ps : eng::Host::find_all<eng::ParticleSystem>())
+            if (ps->file() == file && ps->position() == at) return ps;
+        return nullptr;
+    }
+    // Picks up the tool resting in the tray with that picture; false if there is none.
+    bool PickUp(const std::string& picture) {
+        eng::Sprite* tool = OnScreen(picture);
+        if (!tool) return false;
+        host_->touch_down(At(tool));
+        host_->step();
+        return true;
+    }
+    // One move of the finger to a design point, one frame.
+    void MoveTo(eng::Vec2 design) {
+        host_->touch_move(design);
+        host_->step();
+    }
+    void Release(eng::Vec2 design = {150, 650}) {
+        host_->touch_up(design);
+        host_->step();
+    }
 
     std::unique_ptr<eng::Host> host_;
     PumpkinView* view_ = nullptr;
