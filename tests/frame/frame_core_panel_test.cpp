@@ -258,9 +258,11 @@ TEST_F(PanelTest, ReplaceLevelDoesNothingWhileAReplacementIsPending) {
     host_->tap(kLevelMapButton);  // pauses the audio
     StandInLevel* next = nullptr;
     eng::director().replace_scene(MakeStandInScene({}, &next));
+    ClearBridgeCalls();
     level_->panel()->Replace_Level();  // the pop ends in the same frame
     host_->step();
     EXPECT_EQ(CountPopups(), 0);
+    EXPECT_EQ(Count(JavaMethodsCalled(), "showRectangleBanner"), 0) << "a popup's banner over the next scene";
     EXPECT_FALSE(eng::director().is_paused());
     EXPECT_EQ(audio::state(soundbg), audio::State::Playing);
     const int ticks = next->ticks();
@@ -280,18 +282,35 @@ TEST_F(PanelTest, SceneReplacedUnderAnOpenPopupDoesNotLeaveTheNextScenePaused) {
     EXPECT_GT(next->ticks(), ticks);
 }
 
+// Next tapped a few frames after the level-map button: its pop freezes under the popup and
+// would end in the frame of Yes. Every offset is tried, so one of them lands on that frame.
 TEST_F(PanelTest, NextTappedJustAfterTheLevelMapButtonDoesNotRunAfterYes) {
-    LEVEL_NO = 5;
-    level_->panel()->Enter_Next_Btn();
-    host_->tap(kLevelMapButton);
-    TapButton(level_->panel()->next_button());  // its pop freezes under the popup
-    host_->advance(kPop);
-    ASSERT_NE(Popup(), nullptr);
-    TapButton(Popup()->yes_button());
-    host_->advance(1);
-    EXPECT_EQ(LEVEL_NO, 5);
-    EXPECT_EQ(Count(EventsLogged(), "AcornHouseViewNext"), 0);
-    EXPECT_EQ(Count(EventsLogged(), "AcornHouseViewExit"), 1);
+    for (int frames_later = 1; frames_later <= 4; ++frames_later) {
+        SCOPED_TRACE(testing::Message() << "Next " << frames_later << " frames after the level-map button");
+        if (frames_later > 1) {
+            level_ = OpenStandInLevel();
+            level_scene_ = eng::director().running_scene();
+        }
+        LEVEL_NO = 5;
+        level_->panel()->Enter_Next_Btn();
+        const eng::Vec2 next = Host::center_of(level_->panel()->next_button());
+        host_->touch_down(kLevelMapButton);
+        host_->step();
+        host_->touch_up(kLevelMapButton);
+        for (int i = 1; i < frames_later; ++i) host_->step();
+        host_->touch_down(next);
+        host_->step();
+        host_->touch_up(next);
+        ASSERT_TRUE(host_->run_until([] { return Popup() != nullptr; }, 1));
+        const size_t events_before = EventsLogged().size();
+        TapButton(Popup()->yes_button());
+        host_->advance(1);
+        EXPECT_EQ(LEVEL_NO, 5);
+        const auto events = EventsLogged();
+        const std::vector<std::string> since(events.begin() + static_cast<long>(events_before), events.end());
+        EXPECT_EQ(Count(since, "AcornHouseViewNext"), 0);
+        EXPECT_EQ(Count(since, "AcornHouseViewExit"), 1);
+    }
 }
 
 TEST_F(PanelTest, NextIgnoredWhileThePopupIsOpenOrAReplacementIsPending) {
