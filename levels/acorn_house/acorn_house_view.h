@@ -90,6 +90,7 @@ public:
     eng::SkeletonNode* woodpecker() const { return Woodpecker; }
     eng::ParticleSystem* chalk_powder() const { return ChalkPowder; }
     eng::Sprite* drag_probe() const { return DragProbe; }
+    coin_panal* panel() const { return OwnPanel; }
 
 private:
     // set-up
