@@ -28,7 +28,11 @@ ScreenRect webview_screen_rect(Vec2 center, Size size) {
     }
     const Size frame = view->frame_size();
     const Size window = director.window_size();
-    const double sx = view->scale_x(), sy = view->scale_y();
+    // The scales from the sizes themselves: a float scale such as 1600 / 768 would put
+    // the screen's bottom edge a pixel short.
+    const bool fitted = view->has_design_resolution() && window.width > 0 && window.height > 0;
+    const double sx = fitted ? double(frame.width) / window.width : view->scale_x();
+    const double sy = fitted ? double(frame.height) / window.height : view->scale_y();
     const double left = frame.width / 2.0 + (double(center.x) - size.width / 2.0 - window.width / 2.0) * sx;
     const double top = frame.height / 2.0 - (double(center.y) + size.height / 2.0 - window.height / 2.0) * sy;
     return {to_pixels(left), to_pixels(top), to_pixels(size.width * sx), to_pixels(size.height * sy)};

@@ -147,6 +147,14 @@ TEST_F(ServicesWebView, RectangleToScreenPixels) {
     EXPECT_EQ(count_log("webview", "out of range"), 1u);
 }
 
+TEST_F(ServicesWebView, ScaleThatIsNoExactFloatStillReachesTheEdges) {
+    // 1600 / 768 has no exact float: the bottom edge must still be 1600, not 1599.
+    eng::director().set_frame_size({2560, 1600});
+    eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
+    EXPECT_EQ(ui::webview_screen_rect({0, 0}, {0, 0}), (ui::ScreenRect{0, 1600, 0, 0}));
+    EXPECT_EQ(ui::webview_screen_rect({940, 678}, {100, 100}), (ui::ScreenRect{2225, 83, 250, 208}));
+}
+
 TEST_F(ServicesWebView, RectangleTruncatesTowardsZero) {
     // Left of the screen the value is negative: -0.9375 truncates to 0, -1.875 to -1.
     EXPECT_EQ(ui::webview_screen_rect({0.5f, 384}, {2, 0}).left, 0);
