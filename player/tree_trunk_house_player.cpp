@@ -82,26 +82,30 @@ class TreeTrunkPlay {
 public:
     explicit TreeTrunkPlay(Player& p) : p_(p), host_(p.host()) {}
 
-    bool run() {
+    // Plays the first `steps` steps; with all twelve, waits for the Next button too.
+    bool run(int steps) {
         const auto ring = [] { return ShownRing(); };
-        if (!use_tool("shears", {tt::kShearsThumbPicture}, ring, 1)) return false;
         const auto guide_line = [] { return ShownOutline(Numbered(tt::kGuideLinePattern, tt::kCuts), false); };
-        if (!use_tool("chainsaw", {tt::kChainsawThumbPicture}, guide_line, tt::kCuts)) return false;
-        if (!use_tool("marker", {tt::kMarkerThumbPicture}, ring, tt::kWindows)) return false;
-        if (!use_tool("cutter drill", {tt::kCutterThumbPicture}, ring, tt::kWindows)) return false;
-        if (!glue_roof_edge()) return false;
         const auto roof_slot = [] { return ShownOutline(Numbered(tt::kRoofShadowPattern, tt::kPlanks), false); };
-        if (!use_tool("roof planks", Numbered(tt::kPlankThumbPattern, tt::kPlanks), roof_slot, tt::kPlanks))
-            return false;
-        if (!use_tool("glue on the windows", {tt::kGlueThumbPicture}, ring, tt::kWindows)) return false;
-        if (!use_tool("windows", Numbered(tt::kWindowThumbPattern, tt::kWindows), ring, tt::kWindows)) return false;
-        if (!use_tool("drill", {tt::kDrillThumbPicture}, ring, tt::kHoles)) return false;
         const auto stick_outline = [] { return ShownOutline(Numbered(tt::kStickOutlinePattern, tt::kSticks), false); };
-        if (!use_tool("sticks", Numbered(tt::kStickPattern, tt::kSticks), stick_outline, tt::kSticks)) return false;
-        if (!mow_the_lawn()) return false;
         const auto stone_outline = [] { return ShownOutline(Numbered(tt::kStoneOutlinePattern, tt::kStones), true); };
-        if (!use_tool("stepping stones", Numbered(tt::kStonePattern, tt::kStones), stone_outline, tt::kStones))
-            return false;
+        const std::function<bool()> script[kTreeTrunkSteps] = {
+            [&] { return use_tool("shears", {tt::kShearsThumbPicture}, ring, 1); },
+            [&] { return use_tool("chainsaw", {tt::kChainsawThumbPicture}, guide_line, tt::kCuts); },
+            [&] { return use_tool("marker", {tt::kMarkerThumbPicture}, ring, tt::kWindows); },
+            [&] { return use_tool("cutter drill", {tt::kCutterThumbPicture}, ring, tt::kWindows); },
+            [&] { return glue_roof_edge(); },
+            [&] { return use_tool("roof planks", Numbered(tt::kPlankThumbPattern, tt::kPlanks), roof_slot, tt::kPlanks); },
+            [&] { return use_tool("glue on the windows", {tt::kGlueThumbPicture}, ring, tt::kWindows); },
+            [&] { return use_tool("windows", Numbered(tt::kWindowThumbPattern, tt::kWindows), ring, tt::kWindows); },
+            [&] { return use_tool("drill", {tt::kDrillThumbPicture}, ring, tt::kHoles); },
+            [&] { return use_tool("sticks", Numbered(tt::kStickPattern, tt::kSticks), stick_outline, tt::kSticks); },
+            [&] { return mow_the_lawn(); },
+            [&] { return use_tool("stepping stones", Numbered(tt::kStonePattern, tt::kStones), stone_outline, tt::kStones); },
+        };
+        for (int i = 0; i < steps && i < kTreeTrunkSteps; ++i)
+            if (!script[i]()) return false;
+        if (steps < kTreeTrunkSteps) return true;
         p_.begin(kScreen, "wait for the Next button");
         return p_.wait_until([] { return IsNextOnScreen(); }, "the Next button on screen");
     }
@@ -230,4 +234,6 @@ private:
 
 }  // namespace
 
-bool PlayTreeTrunkHouse(Player& p) { return TreeTrunkPlay(p).run(); }
+bool PlayTreeTrunkHouse(Player& p) { return TreeTrunkPlay(p).run(kTreeTrunkSteps); }
+
+bool PlayTreeTrunkHouseSteps(Player& p, int steps) { return TreeTrunkPlay(p).run(steps); }

@@ -7,3 +7,9 @@
 
 // From the level's first frame until its Next button is on screen.
 bool PlayTreeTrunkHouse(Player& p);
+
+// The level's twelve steps, in play order.
+inline constexpr int kTreeTrunkSteps = 12;
+// From the level's first frame through its first `steps` steps: returns once the last item
+// of step `steps` has been taken over by its tool (tests start from there).
+bool PlayTreeTrunkHouseSteps(Player& p, int steps);

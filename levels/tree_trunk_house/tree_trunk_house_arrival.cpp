@@ -35,7 +35,7 @@ void TreeTrunkHouse_View::ToolCome(int n, float) {
     switch (n) {
     case arrival::kShears:
         ArmCharacterTimers();
-        HitZone[0]->set_position({553.45f, 103.42f});
+        HitZone[0]->set_position(kShearsZone);
         slide_in(ShearsThumb);
         closure_a = [this] { OneWayHand(hint::kShears); };
         break;

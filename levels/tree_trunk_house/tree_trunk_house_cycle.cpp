@@ -196,7 +196,10 @@ void TreeTrunkHouse_View::UnlockLater(float delay) {
     schedule_once("touch_manage", [this](float dt) { touch_manage(dt); }, delay);
 }
 
-void TreeTrunkHouse_View::touch_manage(float) { TouchLock = kUnlocked; }
+void TreeTrunkHouse_View::touch_manage(float) {
+    TouchLock = kUnlocked;
+    ReturningTool = nullptr;  // home by now (the return takes 0.5 s, the unlock comes at 0.6 s)
+}
 
 void TreeTrunkHouse_View::ToolOut(int n, float) {
     eng::audio::play(kToolComeSound);
@@ -242,7 +245,7 @@ void TreeTrunkHouse_View::Marker_Sound(float) { eng::audio::play(kMarkerSound); 
 void TreeTrunkHouse_View::Knife_Sound(float) {
     eng::audio::play(kDrillSound);
     std::vector<std::string> frames;
-    for (int round = 0; round < 2; ++round)
+    for (int round = 0; round < kCutterFrameRounds; ++round)
         for (int i = 1; i <= kCutterFrames; ++i) frames.push_back(eng::picture_name(kCutterUsePattern, i));
     // One wiggle at a time: a second run restarts it instead of stacking a second one.
     CutterThumb->stop_action_by_tag(kCutterWiggleTag);

@@ -46,7 +46,7 @@ void TreeTrunkHouse_View::Round1Indi1(Vec2 at, float delay, float scale, int rep
     r->set_scale(scale);
     r->set_position(at);
     r->run_action(act::seq(
-        act::delay(delay), act::fade_to(kRingFadeTime, 255),
+        act::delay(delay), act::fade_to(kRingFadeTime, kOpen),
         act::repeat(act::seq(act::scale_to(kRingPulseTime, scale + kRingGrow), act::scale_to(kRingPulseTime, scale)),
                     repeat),
         act::fade_to(0, 0), act::place(kParkingSpot)));

@@ -124,7 +124,7 @@ eng::ParticleSystem* TreeTrunkHouse_View::AddParticle(const std::string& file, V
 
 void TreeTrunkHouse_View::BuildScenery() {
     Sky = AddSprite(kSkyPicture, kScreenCentre, 0);
-    for (int i = 0; i < 2; ++i) Clouds[i] = AddSprite(eng::picture_name(kCloudPattern, i + 1), kCloudStart[i], 0);
+    for (size_t i = 0; i < Clouds.size(); ++i) Clouds[i] = AddSprite(eng::picture_name(kCloudPattern, i + 1), kCloudStart[i], 0);
     Background = AddSprite(kBackgroundPicture, kScreenCentre, 0);
     BackgroundTop = AddSprite(kBackgroundTopPicture, kScreenCentre, 0);
     for (size_t i = 0; i < kButterflies.size(); ++i) {

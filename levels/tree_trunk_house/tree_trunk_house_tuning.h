@@ -321,6 +321,7 @@ inline constexpr float kUnlockAfterRestore = 0.2f;  // pick value restored -> to
 inline constexpr float kToolSoundFirst = 1;     // accepted -> first tool sound
 
 // Step 1: trim the grass.
+inline constexpr Vec2 kShearsZone{553.45f, 103.42f};
 inline constexpr float kShearsProbeScale = 2;
 inline constexpr Vec2 kShearsJumpFromZone{-300, 0};
 inline constexpr float kTuftCutEvery = 0.5f;
@@ -364,7 +365,8 @@ inline constexpr std::array<TracePath, 3> kCutterPaths{{
 }};
 inline constexpr float kTraceSoundInterval = 2;
 inline constexpr int kTraceSoundRepeat = 1;
-inline constexpr int kCutterFrames = 4;  // pictures 1..4, shown twice per loop
+inline constexpr int kCutterFrames = 4;  // pictures 1..4
+inline constexpr int kCutterFrameRounds = 2;  // shown twice per loop
 inline constexpr float kCutterFrameTime = 0.25f;
 inline constexpr float kTraceBurstScale = 0.5f, kTraceBurstDelay = 5;
 inline constexpr float kTraceRestore = 5.5f;

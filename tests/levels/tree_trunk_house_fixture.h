@@ -72,6 +72,7 @@ protected:
         ResetGlobals();
     }
 
+public:  // rows of case tables reach the helpers too
     eng::Host& host() { return *host_; }
     TreeTrunkHouse_View& view() { return *view_; }
     int state() const { return view_->step_state(); }
