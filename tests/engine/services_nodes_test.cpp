@@ -21,6 +21,7 @@ TEST_F(ServicesNodes, LabelKeepsEverySetting) {
     label->has_shadow = true;
     label->shadow_color = {0, 0, 0, 255};
     label->shadow_offset = {2, -2};
+    label->shadow_blur = 0;
     label->has_outline = true;
     label->outline_size = 2;
     label->set_text("37 %");

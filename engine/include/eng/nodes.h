@@ -25,6 +25,7 @@ public:
     bool has_shadow = false;
     Color4B shadow_color;
     Vec2 shadow_offset;
+    int shadow_blur = 0;
     bool has_outline = false;
     Color4B outline_color;
     int outline_size = 0;
