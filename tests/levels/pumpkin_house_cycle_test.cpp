@@ -81,8 +81,9 @@ TEST_P(PumpkinReturnTest, ReleaseBeforeTheWorkSendsTheToolHome) {
     EXPECT_EQ(state(), c.pick) << "a pick during the return is refused";
     host().touch_up(home);
     host().step();
-    host().advance(0.05);
-    EXPECT_EQ(lock(), 0) << "unlocked 0.6 s after the release";
+    ASSERT_TRUE(host().run_until([&] { return lock() == 0; }, 0.2));
+    EXPECT_NEAR(host().time() - released, pumpkin::kReturnUnlock, 1.5 * eng::Host::kFrame)
+        << "unlocked 0.6 s after the release";
     host().touch_down(home);
     host().step();
     EXPECT_EQ(state(), c.pick + 1) << "the tool can be taken again";
