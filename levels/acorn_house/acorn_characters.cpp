@@ -75,19 +75,12 @@ void Acorn_House_View::TreeMonkeyCheer() {
     MoveCharacter_Animation(kCheers[eng::random::uniform_int(1, 3) - 1]);
 }
 
-namespace {
-const std::vector<std::string>& Voices() {
-    static const std::vector<std::string> voices(kPraiseVoices.begin(), kPraiseVoices.end());
-    return voices;
-}
-}  // namespace
-
 void Acorn_House_View::Appriciation_Sound() {
     // The background's actions are the cooldown (the white flash's wait counts too).
     kit::Appriciation_Sound({.cooldown_node = Background,
                              .count = &PraiseCount,
                              .cooldown_seconds = kPraiseCooldown,
-                             .voices = &Voices()});
+                             .voices = nullptr});
 }
 
 void Acorn_House_View::ToolCompleteParticle(Vec2 at, float scale, float delay, const std::string& file) {
@@ -101,7 +94,7 @@ void Acorn_House_View::ToolCompleteParticle(Vec2 at, float scale, float delay, c
     burst.global_order = 0;
     burst.complete_sound = kBurstSound;
     burst.praise = kit::Burst::Praise::Voice;
-    burst.voice = {.cooldown_node = Background, .count = &PraiseCount, .cooldown_seconds = kPraiseCooldown, .voices = &Voices()};
+    burst.voice = {.cooldown_node = Background, .count = &PraiseCount, .cooldown_seconds = kPraiseCooldown, .voices = nullptr};
     BurstParticle = kit::ToolCompleteParticle(this, burst);
 }
 

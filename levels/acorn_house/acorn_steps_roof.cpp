@@ -130,5 +130,5 @@ void Acorn_House_View::SawSplit() {
         })));
     SawAcornBottom->run_action(
         act::together(act::move_by(kSplitTime, kSplitSlide), act::call([] { eng::audio::play(kFallSound); })));
-    Burst(SawAcornTop->position());
+    Burst(kSawAcornTopPos);
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "app/globals.h"
 #include "eng/types.h"
 
 namespace acorn {
@@ -288,7 +289,7 @@ struct ToolRow {
     Vec2 hold;   // the held sprite's place from the finger
     Vec2 probe;  // the drag probe's place from the held sprite
 };
-inline constexpr Vec2 kParked{10000, 10000};
+inline constexpr Vec2 kParked = kParkingSpot;
 // Index tool - 1.
 inline constexpr std::array<ToolRow, kToolCount> kTools{{
     {"AV_Thumb_knife_1.png", "AV_use_knife_1.png", {118.387f, 123.665f}, {30, 100}, {87, 90}},
@@ -368,9 +369,7 @@ inline constexpr const char* kTreeSadAnimation = "6_sad_animation";
 
 // ---- praise, bursts and the level end ----
 inline constexpr double kPraiseCooldown = 1.6;
-inline constexpr std::array<const char*, 10> kPraiseVoices{{
-    "amazing.mp3", "awesome.mp3", "perfect.mp3", "fantastic.mp3", "great.mp3", "welldone.mp3",
-    "wonderful.mp3", "you_are_very_telented.mp3", "you_have_got_skills.mp3", "excellent.mp3"}};
+// The praise voices are the kit's ten, in their turn.
 inline constexpr const char* kBurstParticle = "All_tool_final_pa.plist";
 inline constexpr int kBurstZ = 15;
 inline constexpr const char* kBurstSound = "tool_complete.mp3";

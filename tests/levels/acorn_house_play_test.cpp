@@ -16,6 +16,7 @@
 #include "eng/director.h"
 #include "eng/host.h"
 #include "levels/acorn_house/acorn_house_view.h"
+#include "levels/common/burst.h"
 #include "player/acorn_house_player.h"
 #include "player/frame_players.h"
 #include "tests/levels/acorn_house_fixture.h"
@@ -157,13 +158,13 @@ TEST_F(AcornHouseTest, PlaysOnItsOwnAndLeavesTheHouseBuilt) {
     EXPECT_TRUE(Logged("AcornHouseViewEnd"));
 
     // The voices come in their fixed order, round and round, never two within 1.6 s.
+    const std::vector<std::string>& turn = kit::PraiseVoices();
     std::vector<const eng::audio::Sound*> voices;
     for (const auto& s : eng::audio::history())
-        if (std::find(acorn::kPraiseVoices.begin(), acorn::kPraiseVoices.end(), s.file) != acorn::kPraiseVoices.end())
-            voices.push_back(&s);
+        if (std::find(turn.begin(), turn.end(), s.file) != turn.end()) voices.push_back(&s);
     ASSERT_GT(voices.size(), 10u) << "the level gives more than ten praises";
     for (size_t i = 0; i < voices.size(); ++i) {
-        EXPECT_EQ(voices[i]->file, acorn::kPraiseVoices[i % 10]) << i;
+        EXPECT_EQ(voices[i]->file, turn[i % turn.size()]) << i;
         if (i > 0) {
             EXPECT_GE(voices[i]->started_at - voices[i - 1]->started_at, acorn::kPraiseCooldown - 1e-6) << i;
         }
