@@ -35,7 +35,8 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 void add(Record record) {
     State& s = state();
     s.records.push_back(record);
-    if (s.observer) s.observer(s.records.back());
+    // The observer gets its own copy: it may log again and grow the records.
+    if (s.observer) s.observer(record);
 }
 
 }  // namespace

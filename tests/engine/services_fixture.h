@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -25,10 +26,10 @@ struct LogLine {
 class ServicesFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        assets = std::filesystem::temp_directory_path() /
-                 ("lumbrisk_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                  std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(assets);
+        // A folder of its own: the tests run in parallel processes.
+        std::string pattern = (std::filesystem::temp_directory_path() / "lumbrisk_assets_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        assets = pattern;
         eng::HostOptions options;
         options.call_app_init = false;
         options.asset_folder = assets.string();
