@@ -74,7 +74,9 @@ void TreeTrunkHouse_View::ToolCome(int n, float) {
             place_zones(kWindowPositions);
         }
         slide_in(Piece(WindowThumbs, ItemCount + 1));
-        closure_a = [this] { OneWayHand(hint::kFirstWindow + ItemCount); };
+        closure_a = [this] {
+            if (ItemCount < kWindows) OneWayHand(hint::kFirstWindow + ItemCount);  // else it names the drill's
+        };
         break;
     case arrival::kDrill:
         ItemCount = 0;
@@ -93,7 +95,8 @@ void TreeTrunkHouse_View::ToolCome(int n, float) {
         }
         slide_in(Piece(StickThumbs, ItemCount + 1));
         closure_a = [this] {
-            if (Sprite* outline = Piece(StickOutlines, ItemCount + 1)) outline->set_visible(true);
+            if (ItemCount >= kSticks) return;  // no stick left: the number would name the mower's hint
+            StickOutlines[ItemCount]->set_visible(true);
             OneWayHand(hint::kFirstStick + ItemCount);
         };
         break;
@@ -107,7 +110,8 @@ void TreeTrunkHouse_View::ToolCome(int n, float) {
         if (n == arrival::kFirstStone) ItemCount = 0;
         slide_in(Piece(StoneThumbs, ItemCount + 1));
         closure_a = [this] {
-            if (Sprite* outline = Piece(StoneOutlines, ItemCount + 1)) outline->set_opacity(kOpen);
+            if (ItemCount >= kStones) return;
+            StoneOutlines[ItemCount]->set_opacity(kOpen);
             OneWayHand(hint::kFirstStone + ItemCount);
         };
         break;

@@ -29,7 +29,7 @@ bool TreeTrunkHouse_View::onTouchBegan(eng::Touch& touch, eng::Event&) {
 // Tests the pick rows in their fixed order; one touch picks at most one tool.
 bool TreeTrunkHouse_View::TryPick(Vec2 p) {
     // A tool on its way home is not in the child's reach yet, whatever unlocked input.
-    if (ReturningTool) return false;
+    if (ReturningTool && ReturningTool->has_running_actions()) return false;
     auto hits = [p](const Sprite* s) { return s && s->bounding_box().contains(p); };
     switch (StepState) {
     case step::kShearsPick:
@@ -196,10 +196,7 @@ void TreeTrunkHouse_View::UnlockLater(float delay) {
     schedule_once("touch_manage", [this](float dt) { touch_manage(dt); }, delay);
 }
 
-void TreeTrunkHouse_View::touch_manage(float) {
-    TouchLock = kUnlocked;
-    ReturningTool = nullptr;  // home by now (the return takes 0.5 s, the unlock comes at 0.6 s)
-}
+void TreeTrunkHouse_View::touch_manage(float) { TouchLock = kUnlocked; }
 
 void TreeTrunkHouse_View::ToolOut(int n, float) {
     eng::audio::play(kToolComeSound);

@@ -16,6 +16,7 @@
 #include "eng/audio.h"
 #include "eng/director.h"
 #include "eng/host.h"
+#include "eng/random.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
 #include "player/player.h"
 
