@@ -1,0 +1,98 @@
+// The pumpkin house's kitten and its timers, the panel pointer's lifetime, and tool
+// arrivals that the level never asks for.
+#include "tests/levels/pumpkin_house_fixture.h"
+
+#include "eng/log.h"
+
+namespace pumpkin_test {
+namespace {
+
+using eng::Vec2;
+namespace st = pumpkin::st;
+
+constexpr Vec2 kNowhere{150, 650};
+constexpr int kMarkerStep = 5;  // steps of the level before the marker
+
+eng::SkeletonNode* Kitten() {
+    for (auto* s : eng::Host::find_all<eng::SkeletonNode>())
+        if (s->json_file() == pumpkin::kKittenJson) return s;
+    return nullptr;
+}
+
+bool IsSad() { return Kitten()->current_animation(0) == pumpkin::anim::Sad; }
+
+TEST_F(PumpkinSceneTest, TheKittenTurnsSadAfterTenSecondsUntouched) {
+    PlayUpTo(kMarkerStep, st::MarkerPick);
+    ASSERT_NE(Kitten(), nullptr);
+    EXPECT_FALSE(IsSad());
+    ASSERT_TRUE(host().run_until(IsSad, 10.8)) << "the idle timer started with the marker";
+    EXPECT_LE(Kitten()->x(), pumpkin::kKittenHomeMaxX) << "sad at home, after walking back if it was out";
+}
+
+// The idle timer restarts when a touch begins, so a finger held still for 10 s makes the
+// kitten sad during the hold.
+TEST_F(PumpkinSceneTest, ATouchHeldStillForTenSecondsTurnsTheKittenSad) {
+    PlayUpTo(kMarkerStep, st::MarkerPick);
+    host().touch_down(kNowhere);
+    host().step();
+    host().advance(9.9);
+    EXPECT_FALSE(IsSad());
+    EXPECT_TRUE(host().run_until(IsSad, 0.9));
+    host().touch_up(kNowhere);
+    host().step();
+}
+
+TEST_F(PumpkinSceneTest, MovingKeepsTheKittenFromTurningSadUntilTheTouchEnds) {
+    PlayUpTo(kMarkerStep, st::MarkerPick);
+    host().touch_down(kNowhere);
+    host().step();
+    for (int i = 0; i < 24; ++i) {
+        host().touch_move(kNowhere + Vec2{float(i % 2), 0});
+        host().advance(0.5);
+        ASSERT_FALSE(IsSad()) << "every move cancels the idle timer";
+    }
+    host().touch_up(kNowhere);
+    host().step();
+    host().advance(9.8);
+    EXPECT_FALSE(IsSad());
+    EXPECT_TRUE(host().run_until(IsSad, 1)) << "10 s after the touch ended";
+}
+
+// Mend: the panel pointer goes with the scene, but a newer scene's pointer stays.
+TEST_F(PumpkinSceneTest, ThePanelPointerFollowsTheScene) {
+    coin_panal* first = view().panel();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(Coin_PumpkinView, first);
+    eng::director().replace_scene(PumpkinView::createScene());
+    host().step();
+    PumpkinView* second = eng::Host::find_first<PumpkinView>();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, view_);
+    EXPECT_EQ(Coin_PumpkinView, second->panel()) << "the old scene's exit leaves the new pointer";
+    eng::director().replace_scene(eng::Scene::create());
+    host().step();
+    EXPECT_EQ(Coin_PumpkinView, nullptr);
+}
+
+// Arrivals the level never asks for change nothing that matters and never reach past a
+// list of pieces.
+TEST_F(PumpkinSceneTest, ArrivalsOutsideThePlayDoNoHarm) {
+    std::vector<std::string> errors;
+    eng::log::set_sink([&](eng::log::Priority priority, const std::string&, const std::string& text) {
+        if (priority == eng::log::Priority::Error) errors.push_back(text);
+    });
+    Player p(host());
+    ASSERT_TRUE(PlayPumpkinHouse(p)) << p.failure();
+    ASSERT_EQ(view().item_count(), 3);
+    const int before = PlayCount("MacroTool_Come.mp3");
+    for (int stage : {0, 5, 26, -1}) view().ToolCome(stage);
+    EXPECT_EQ(PlayCount("MacroTool_Come.mp3"), before + 4) << "only the arrival sound";
+    view().ToolCome(25);  // a fourth stone: there is none
+    host().advance(1.5);
+    EXPECT_EQ(state(), st::LevelOver);
+    EXPECT_FALSE(errors.empty()) << "the missing stone is reported";
+    eng::log::set_sink(nullptr);
+}
+
+}  // namespace
+}  // namespace pumpkin_test
