@@ -51,6 +51,16 @@ protected:
         return view_->is_dragging() && view_->tool_no() == tool;
     }
 
+    // Moves the finger so that the held tool's tip (the drag probe) comes to `tip`.
+    void MoveTipTo(int tool, eng::Vec2 tip) {
+        const acorn::ToolRow& row = acorn::kTools[tool - 1];
+        finger_ = tip - row.hold - row.probe;
+        host_.touch_move(finger_);
+        host_.step();
+    }
+
+    void Release() { Release(finger_); }
+
     void Release(eng::Vec2 at) {
         host_.touch_up(at);
         host_.step();
@@ -59,4 +69,5 @@ protected:
     eng::Host host_;
     Player player_;
     Acorn_House_View* view_ = nullptr;
+    eng::Vec2 finger_;
 };
