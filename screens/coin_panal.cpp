@@ -153,7 +153,7 @@ void coin_panal::Replace_Level() {
 }
 
 void coin_panal::Replace_Next() {
-    // A Next pop frozen under the popup must not outrun Yes or No.
+    // A Next pop frozen under the popup must not run once Yes has chosen the level map.
     if (is_popup_open() || eng::director().has_pending_scene()) return;
 
     NextButton->set_opacity(kNextTappedOpacity);
