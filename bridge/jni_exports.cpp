@@ -5,25 +5,29 @@
 #include "bridge/vendrill.h"
 #include "eng/jni_util.h"
 
-// Called by the Java VM's thread that loads the library, before anything else of ours.
+// Called by the Java VM, on the thread that runs System.loadLibrary, before anything else
+// of ours runs.
 extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     eng::jni::set_java_vm(vm);
     return JNI_VERSION_1_6;
 }
 
-// The three rewarded-ad callbacks are called by the ad SDK's rewarded-ad class on
-// whatever thread the SDK reports from (not necessarily the game thread).
-
+// Called by the ad SDK's rewarded-ad class on the SDK's own thread (not the game thread)
+// when a rewarded ad has loaded.
 extern "C" JNIEXPORT void JNICALL
 Java_com_sdk_vendrill_VendrillRewardedAdmob_VendrillOnRewardADLoaded(JNIEnv* /*env*/, jobject /*caller*/) {
     VendrillOnRewardADLoaded();
 }
 
+// Called by the ad SDK's rewarded-ad class on the SDK's own thread (not the game thread)
+// when a rewarded ad failed to load.
 extern "C" JNIEXPORT void JNICALL
 Java_com_sdk_vendrill_VendrillRewardedAdmob_VendrillOnRewardAdFailedToLoad(JNIEnv* /*env*/, jobject /*caller*/) {
     VendrillOnRewardAdFailedToLoad();
 }
 
+// Called by the ad SDK's rewarded-ad class on the SDK's own thread (not the game thread)
+// when the player has earned the reward.
 extern "C" JNIEXPORT void JNICALL
 Java_com_sdk_vendrill_VendrillRewardedAdmob_VendrillOnUserEarnedReward(JNIEnv* /*env*/, jobject /*caller*/) {
     VendrillOnUserEarnedReward();
