@@ -27,12 +27,16 @@ void View::set_design_resolution(Size design, ResolutionPolicy) {
 }
 
 // Exact fit: the design space is stretched to the frame in both directions.
-float View::scale_x() const { return has_design_ ? frame_size_.width / design_.width : 1.0f; }
-float View::scale_y() const { return has_design_ ? frame_size_.height / design_.height : 1.0f; }
+double View::scale_x() const { return has_design_ ? double(frame_size_.width) / design_.width : 1.0; }
+double View::scale_y() const { return has_design_ ? double(frame_size_.height) / design_.height : 1.0; }
 
-Vec2 View::view_to_design(Vec2 p) const { return {p.x / scale_x(), (frame_size_.height - p.y) / scale_y()}; }
+Vec2 View::view_to_design(Vec2 p) const {
+    return {float(p.x / scale_x()), float((double(frame_size_.height) - p.y) / scale_y())};
+}
 
-Vec2 View::design_to_view(Vec2 p) const { return {p.x * scale_x(), frame_size_.height - p.y * scale_y()}; }
+Vec2 View::design_to_view(Vec2 p) const {
+    return {float(p.x * scale_x()), float(double(frame_size_.height) - p.y * scale_y())};
+}
 
 // ---- director ----
 
@@ -56,7 +60,7 @@ void Director::reset() {
 }
 
 void Director::set_view(std::unique_ptr<View> view) {
-    if (view) view->set_frame_size(impl_->device_frame);
+    if (view && !view->has_own_frame_size()) view->set_frame_size(impl_->device_frame);
     view_ = std::move(view);
 }
 
@@ -112,12 +116,13 @@ void Director::step(double dt) {
     ++frames_;
     time_ += dt;
 
-    // 1. Input queued since the last frame. Touches go on while paused.
+    // 1. Input queued since the last frame: it happens at the frame's start, so what a
+    // touch starts runs in this frame already. Touches go on while paused.
     dispatch_input(*impl_, view_.get(), running_.get());
 
     // 2. Timers, then 3. actions; both frozen while paused, so the first frame after a
-    // resume counts only its own time. What these two phases start waits for the next
-    // frame.
+    // resume counts only its own time. What these two phases start (at the frame's end)
+    // waits for the next frame.
     if (!paused_) {
         const uint64_t cutoff = impl_->next_serial;
         run_timers(*impl_, dt, cutoff);

@@ -109,8 +109,8 @@ TEST(CoreView, WindowSizeIsTheFrameUntilTheDesignResolutionIsSet) {
     EXPECT_EQ(d.window_size(), (eng::Size{1024, 768}));
     EXPECT_EQ(d.view()->frame_size(), (eng::Size{2400, 1080})) << "the device frame stays";
     // Exact fit: stretched in both directions, the y axis flipped.
-    EXPECT_FLOAT_EQ(d.view()->scale_x(), 2400.f / 1024);
-    EXPECT_FLOAT_EQ(d.view()->scale_y(), 1080.f / 768);
+    EXPECT_DOUBLE_EQ(d.view()->scale_x(), 2400.0 / 1024);
+    EXPECT_DOUBLE_EQ(d.view()->scale_y(), 1080.0 / 768);
     const eng::Vec2 design = d.view()->view_to_design({1200, 0});
     EXPECT_FLOAT_EQ(design.x, 512);
     EXPECT_FLOAT_EQ(design.y, 768);

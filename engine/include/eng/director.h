@@ -1,8 +1,9 @@
 // The scene manager: one running scene, the frame loop, the view and its design resolution.
 //
 // One frame (step) runs, in this order: queued input; timers; actions; then deferred
-// changes (scene replacement, freeing of dropped nodes). Timers and actions started
-// during the timers or actions phase first run in the next frame. Replacing the scene is deferred
+// changes (scene replacement, freeing of dropped nodes). Input counts as happening at
+// the frame's start: what a touch starts runs in the same frame; timers and actions
+// started by timers or actions first run in the next frame. Replacing the scene is deferred
 // to the end of the frame: the caller's code goes on, the last replacement of a frame
 // wins, and the old scene's actions, timers and listeners never run again.
 #pragma once
@@ -23,13 +24,18 @@ public:
     explicit View(std::string title) : title_(std::move(title)) {}
     const std::string& title() const { return title_; }
     Size frame_size() const { return frame_size_; }
-    void set_frame_size(Size s) { frame_size_ = s; }
+    void set_frame_size(Size s) {
+        frame_size_ = s;
+        has_own_frame_ = true;
+    }
+    // True once a frame size was set on this view; else it takes the device's.
+    bool has_own_frame_size() const { return has_own_frame_; }
     void set_design_resolution(Size design, ResolutionPolicy policy);
     bool has_design_resolution() const { return has_design_; }
     Size design_size() const { return design_; }
-    // Device pixels per design unit.
-    float scale_x() const;
-    float scale_y() const;
+    // Device pixels per design unit (in double: 1600 / 768 must not lose a pixel).
+    double scale_x() const;
+    double scale_y() const;
     // View point (pixels, origin top left) -> design point (origin bottom left).
     Vec2 view_to_design(Vec2 view_point) const;
     Vec2 design_to_view(Vec2 design_point) const;
@@ -37,6 +43,7 @@ public:
 private:
     std::string title_;
     Size frame_size_{1920, 1080};
+    bool has_own_frame_ = false;
     Size design_;
     bool has_design_ = false;
 };
@@ -49,7 +56,7 @@ public:
     static void reset();
 
     View* view() const { return view_.get(); }
-    // The view takes the device's frame size (set_frame_size) when it is set.
+    // A view without a frame size of its own takes the device's (set_frame_size).
     void set_view(std::unique_ptr<View> view);
     // The device's frame in pixels (default 1920 x 1080), as the host reports it.
     void set_frame_size(Size frame);
