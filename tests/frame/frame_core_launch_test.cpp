@@ -74,11 +74,9 @@ TEST_F(LaunchTest, AppInitLogsItsNameUnderMain) {
 // A second app-init must leave the engine a working application object, not a destroyed one.
 TEST_F(LaunchTest, SecondAppInitLeavesAWorkingApplication) {
     engine_app_init();
-    AppDelegate* first = CurrentAppDelegate();
     engine_app_init();
     ASSERT_NE(CurrentAppDelegate(), nullptr);
     EXPECT_EQ(eng::Application::instance(), CurrentAppDelegate()) << "the engine's record must be the live object";
-    (void)first;
     Launch();  // the host's own app-init runs a third time and launches
     EXPECT_EQ(eng::Application::instance(), CurrentAppDelegate());
     EXPECT_NE(eng::director().running_scene(), nullptr);
