@@ -139,3 +139,45 @@ TEST(CoreView, ResetGivesAFreshDirector) {
 
 }  // namespace
 }  // namespace core_test
+
+namespace core_test {
+namespace {
+
+// Input counts as the frame's start, timers and actions as its end.
+TEST_F(CoreDirector, WhatATouchStartsRunsThisFrameWhatAClosureStartsRunsNext) {
+    auto* node = add_node();
+    node->set_content_size({2000, 2000});
+    auto listener = eng::TouchListener::create();
+    listener->on_began = [node](eng::Touch&, eng::Event&) {
+        node->run_action(eng::act::move_by(0.5, {30, 0}));
+        return true;
+    };
+    node->add_touch_listener(listener);
+    host->touch_down({10, 10});
+    frames(1);
+    EXPECT_NEAR(node->x(), 1, 1e-4) << "the touch's move stepped in the touch's frame";
+    frames(29);
+    EXPECT_NEAR(node->x(), 30, 1e-4) << "and ended 30 frames after it began";
+
+    auto* other = add_node();
+    other->run_action(eng::act::seq(eng::act::delay(1.0 / 60), eng::act::call([other] {
+        other->run_action(eng::act::move_by(0.5, {30, 0}));
+    })));
+    frames(1);
+    EXPECT_EQ(other->x(), 0) << "started at the frame's end: nothing yet";
+    frames(1);
+    EXPECT_NEAR(other->x(), 1, 1e-4);
+
+    // A timer scheduled by a timer counts from the next frame.
+    std::vector<unsigned long long> fired;
+    other->schedule_once("outer", [&](float) {
+        other->schedule_once("inner", [&](float) { fired.push_back(eng::director().frame_count()); }, 0);
+    }, 0);
+    const auto start = eng::director().frame_count();
+    frames(3);
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_EQ(fired[0], start + 2);
+}
+
+}  // namespace
+}  // namespace core_test
