@@ -1,0 +1,118 @@
+// The main run, as the README's first command starts it: the built program, its output
+// and its exit status.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int exit_code = -1;
+    std::string out;
+    std::string err;
+    std::string transcript;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class LumbriskRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/lumbrisk_run_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Runs the program with these arguments; stdout and stderr apart.
+    RunResult Run(const std::string& args) {
+        const auto out = dir_ / "out.txt", err = dir_ / "err.txt";
+        const std::string command = std::string(LUMBRISK_RUN_PATH) + " " + args + " >" + out.string() + " 2>" + err.string();
+        const int status = std::system(command.c_str());
+        RunResult r;
+        r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = ReadFile(out);
+        r.err = ReadFile(err);
+        r.transcript = ReadFile(transcript_path());
+        return r;
+    }
+    std::filesystem::path transcript_path() const { return dir_ / "transcript.txt"; }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(LumbriskRunTest, PlaysTheGameWithinAShortBoundAndExitsZero) {
+    const RunResult r = Run("--timeout 30 --transcript " + transcript_path().string());
+    ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("    0.00 s  splash (loading_screen)\n"), std::string::npos) << r.out;
+    // With an interstitial ready at the first poll the bar is full at 8.45 s.
+    EXPECT_NE(r.out.find("    8.45 s  main menu (MainScreen)\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("level map (LevelScreen)\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\ndone: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find('\r'), std::string::npos) << "no live line off a terminal";
+    // The transcript has every kind of entry.
+    for (const char* line : {"screen     splash (loading_screen)", "analytics  event MainScreen",
+                             "bridge     isInterstitalADLoaded -> isLoadinterstitialAd = \"YES\"",
+                             "sound      background5.mp3 (loop, volume 0.30)", "touch      tap (",
+                             "step       main menu: tap the play button", "log        main: engine_app_init"})
+        EXPECT_NE(r.transcript.find(line), std::string::npos) << line;
+}
+
+TEST_F(LumbriskRunTest, OtherDeviceAndBannerStillPlayThrough) {
+    const RunResult r = Run("--frame 1280x720 --banner 150 --seed 7 --timeout 30");
+    ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("1280 x 720 device, banner 150 px, seed 7"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\ndone: "), std::string::npos) << r.out;
+}
+
+TEST_F(LumbriskRunTest, ABoundTooShortStopsWithTheScreenAndStep) {
+    const RunResult r = Run("--timeout 2");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("cannot go on: splash: watch the bar fill: not in the main menu within 2.00 s"), std::string::npos)
+        << r.err;
+}
+
+struct BadArguments {
+    const char* args;
+    const char* message;
+};
+
+TEST_F(LumbriskRunTest, BadArgumentsExitTwoWithAMessage) {
+    const BadArguments cases[] = {
+        {"--frame 1920", "bad value for --frame"},       // no height
+        {"--frame 0x1080", "bad value for --frame"},     // an empty frame
+        {"--banner -5", "bad value for --banner"},       // negative
+        {"--seed 12abc", "bad value for --seed"},        // trailing letters
+        {"--timeout 0", "bad value for --timeout"},      // no time at all
+        {"--assets /no/such/folder", "is not a folder"},
+        {"--transcript /no/such/folder/t.txt", "cannot write the transcript"},
+        {"--bogus 1", "unknown option --bogus"},
+        {"--seed", "--seed needs a value"},
+    };
+    for (const BadArguments& c : cases) {
+        SCOPED_TRACE(c.args);
+        const RunResult r = Run(c.args);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+    const RunResult help = Run("--help");
+    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_NE(help.out.find("usage: lumbrisk_run"), std::string::npos);
+}
+
+}  // namespace
