@@ -35,6 +35,10 @@ std::optional<float> plist_number(const tinyxml2::XMLElement* dict, const char* 
 
 struct ParticleSystem::Impl {
     static void load(ParticleSystem& ps) {
+        if (ps.file_.empty()) {
+            log::error(kTag, "particle system without a file name; using defaults");
+            return;
+        }
         auto path = assets::find(ps.file_);
         if (!path) {
             if (assets::is_missing(ps.file_))

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <random>
+#include <string>
+
+#include "eng/log.h"
 
 namespace eng::random {
 namespace {
@@ -16,7 +19,11 @@ std::mt19937_64& engine() {
 void seed(uint64_t s) { engine().seed(s); }
 
 int uniform_int(int lo, int hi) {
-    if (hi < lo) std::swap(lo, hi);  // a reversed range still answers inside it
+    if (hi < lo) {
+        // A reversed range still answers inside it.
+        log::warn("random", "reversed range [" + std::to_string(lo) + ", " + std::to_string(hi) + "]");
+        std::swap(lo, hi);
+    }
     return std::uniform_int_distribution<int>(lo, hi)(engine());
 }
 

@@ -34,6 +34,10 @@ double last_key_time(const nlohmann::json& node) {
 
 struct SkeletonNode::Impl {
     static void load(SkeletonNode& sk, Size& size) {
+        if (sk.json_.empty()) {
+            log::error(kTag, "skeleton without a file name");
+            return;
+        }
         auto path = assets::find(sk.json_);
         if (!path) {
             if (assets::is_missing(sk.json_))

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "eng/log.h"
 #include "eng/random.h"
 
 namespace {
@@ -35,11 +38,18 @@ TEST(ServicesRandom, IntsCoverTheClosedRange) {
 
 TEST(ServicesRandom, EdgeRanges) {
     EXPECT_EQ(eng::random::uniform_int(5, 5), 5);
+    EXPECT_EQ(eng::random::uniform_int(INT_MIN, INT_MIN), INT_MIN);
+    int warnings = 0;
+    eng::log::set_echo(false);
+    eng::log::set_sink([&](eng::log::Priority, const std::string& tag, const std::string&) { warnings += tag == "random"; });
     for (int i = 0; i < 100; ++i) {
-        const int v = eng::random::uniform_int(3, 1);  // reversed: still inside
+        const int v = eng::random::uniform_int(3, 1);  // reversed: still inside, and said so
         ASSERT_GE(v, 1);
         ASSERT_LE(v, 3);
     }
+    eng::log::set_sink(nullptr);
+    eng::log::set_echo(true);
+    EXPECT_EQ(warnings, 100);
 }
 
 TEST(ServicesRandom, FloatsStayBelowOne) {
