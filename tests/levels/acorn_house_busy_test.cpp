@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "eng/audio.h"
 #include "eng/sprite.h"
 #include "tests/levels/acorn_house_fixture.h"
 
@@ -110,19 +111,27 @@ TEST_F(AcornHouseTest, HeldToolKeepsOtherTouchesOff) {
     EXPECT_EQ(view_->tool_no(), 1);
 }
 
-// Releasing a tool sends it home in 0.2 s: hidden, its thumb shown, its hint again.
+// Releasing a tool sends it home in 0.2 s without a sound: hidden, its thumb shown, its
+// hint again from the start.
 TEST_F(AcornHouseTest, ReleaseSendsTheToolHome) {
     PlayUntil([&] { return Ready(1); });
     ASSERT_TRUE(TryPick(1));
     host_.touch_move(ThumbPoint(1) + eng::Vec2{200, 200});
     host_.step();
+    const size_t sounds_before = eng::audio::history().size();
     Release(ThumbPoint(1) + eng::Vec2{200, 200});
     EXPECT_FALSE(view_->is_dragging());
     host_.advance(0.2);
+    EXPECT_EQ(eng::audio::history().size(), sounds_before) << "the return is silent";
     EXPECT_FALSE(view_->use_sprite(1)->is_visible());
     EXPECT_TRUE(view_->thumb(1)->is_visible());
     EXPECT_EQ(view_->use_sprite(1)->position(), acorn::kTools[0].slot);
     EXPECT_EQ(view_->drag_probe()->position(), acorn::kParked);
+    // The knife's hint starts again from the knife's slot.
+    host_.step();
+    const eng::Sprite* hand = eng::Host::find_picture(acorn::kHandPicture);
+    EXPECT_EQ(hand->opacity(), 255);
+    EXPECT_LT((hand->position() - acorn::kTools[0].slot).length(), 20.f);
 }
 
 }  // namespace
