@@ -166,9 +166,9 @@ private:
     eng::Sprite* BlackScreen2 = nullptr;
     eng::Sprite* SawAcornTop = nullptr;
     eng::Sprite* SawAcornBottom = nullptr;
-    std::array<eng::Sprite*, 2> BrownLayers{};
-    std::array<eng::Sprite*, 2> YellowLayers{};
-    std::array<eng::Sprite*, 3> DecorZones{};
+    std::array<eng::Sprite*, acorn::kLayerCount> BrownLayers{};
+    std::array<eng::Sprite*, acorn::kLayerCount> YellowLayers{};
+    std::array<eng::Sprite*, acorn::kDecorCount> DecorZones{};
 
     coin_panal* OwnPanel = nullptr;  // this scene's panel, also held by Coin_Acorn_House_View
 

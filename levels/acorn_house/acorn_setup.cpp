@@ -172,13 +172,13 @@ void Acorn_House_View::CreateStepSprites() {
     SawAcornBottom->set_visible(false);
 
     // Steps 15 to 19: the colour layers and the decor zones.
-    for (int k = 1; k <= 2; ++k) {
+    for (int k = 1; k <= kLayerCount; ++k) {
         BrownLayers[k - 1] = AddSprite(this, eng::picture_name(kBrownLayerPicture, k), kBrownPoints[k - 1], kBrownLayerZ[k - 1]);
         BrownLayers[k - 1]->set_opacity(0);
         YellowLayers[k - 1] = AddSprite(this, eng::picture_name(kYellowLayerPicture, k), kYellowPoints[k - 1], kYellowLayerZ[k - 1]);
         YellowLayers[k - 1]->set_opacity(0);
     }
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= kDecorCount; ++k) {
         DecorZones[k - 1] = AddSprite(this, kDotPicture, kDecorPoints[k - 1], kDecorZoneZ);
         DecorZones[k - 1]->set_scale(kDecorZoneScale.x, kDecorZoneScale.y);
     }

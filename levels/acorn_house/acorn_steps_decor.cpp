@@ -29,14 +29,14 @@ void Acorn_House_View::Spray(int tool) {
     const auto& points = tool == 15 ? kBrownPoints : kYellowPoints;
     const kit::HalfDialMeter meter = Meter();
     // Both layers are tried on every move, even after the spray is done on the first.
-    for (int k = 1; k <= 2; ++k) {
+    for (int k = 1; k <= kLayerCount; ++k) {
         Sprite* layer = layers[k - 1];
         if (!ProbeTouches(layer)) continue;
         if (kit::rub_once(layer, kSprayRub, &meter) != kit::RubResult::Done) continue;
         ItemCount += 1;
         Burst(points[k - 1]);
         TreeMonkeyCheer();
-        if (ItemCount < 2) continue;
+        if (ItemCount < kLayerCount) continue;
         SprayDone(tool);
     }
 }
@@ -65,7 +65,7 @@ void Acorn_House_View::Tool19_Action() { DropDecor(19); }
 
 void Acorn_House_View::DropDecor(int tool) {
     const int k = tool - 16;
-    if (k < 1 || k > 3) return;
+    if (k < 1 || k > kDecorCount) return;
     if (!ProbeTouches(DecorZones[k - 1]) || ToolThumb[tool - 1]->tag() != kTagOpen) return;
     eng::audio::play(kAcceptSound);
     Dragging = false;
@@ -79,7 +79,7 @@ void Acorn_House_View::DropDecor(int tool) {
         TreeMonkeyCheer();
         Burst(kDecorPoints[k - 1]);
     }));
-    if (tool < 19) {
+    if (tool < kToolCount) {
         steps.push_back(act::call([this, tool] { ToolCome(tool + 1, 0); }));
     } else {
         steps.push_back(act::delay(kLevelEndWait));

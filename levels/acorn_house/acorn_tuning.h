@@ -240,12 +240,13 @@ inline constexpr double kSplitTime = 0.5;
 inline constexpr const char* kSawSound = "XJ_Saw.mp3";
 
 // ---- steps 15 and 16: the sprays (rub steps) ----
+inline constexpr int kLayerCount = 2;            // colour layers per spray
 inline constexpr const char* kBrownLayerPicture = "A_Color_Brown_%d.png";
-inline constexpr std::array<Vec2, 2> kBrownPoints{{{502.518f, 264.599f}, {645.372f, 376.606f}}};
-inline constexpr std::array<int, 2> kBrownLayerZ{10, 12};
+inline constexpr std::array<Vec2, kLayerCount> kBrownPoints{{{502.518f, 264.599f}, {645.372f, 376.606f}}};
+inline constexpr std::array<int, kLayerCount> kBrownLayerZ{10, 12};
 inline constexpr const char* kYellowLayerPicture = "A_Color_Yellow_%d.png";
-inline constexpr std::array<Vec2, 2> kYellowPoints{{{501.635f, 259.3f}, {574.559f, 312.404f}}};
-inline constexpr std::array<int, 2> kYellowLayerZ{10, 0};
+inline constexpr std::array<Vec2, kLayerCount> kYellowPoints{{{501.635f, 259.3f}, {574.559f, 312.404f}}};
+inline constexpr std::array<int, kLayerCount> kYellowLayerZ{10, 0};
 inline constexpr int kSprayOpacityStep = 1;      // per accepted move
 inline constexpr int kSprayLayerDone = 251;      // opacity at which a layer is done
 inline constexpr uint8_t kLayerFull = 255;
@@ -257,7 +258,8 @@ inline constexpr int kNextSprayDelay = 1;
 inline constexpr double kSprayBack = 0.2;
 
 // ---- steps 17 to 19: the leaf and the vines ----
-inline constexpr std::array<Vec2, 3> kDecorPoints{{{483.675f, 551.891f}, {513.923f, 424.877f}, {726.135f, 397.751f}}};
+inline constexpr int kDecorCount = 3;
+inline constexpr std::array<Vec2, kDecorCount> kDecorPoints{{{483.675f, 551.891f}, {513.923f, 424.877f}, {726.135f, 397.751f}}};
 inline constexpr Vec2 kDecorZoneScale{2, 3};
 inline constexpr int kDecorZoneZ = -1;
 inline constexpr int kDecorLandedZ = 9;
