@@ -4,6 +4,7 @@
 
 #include "levels/acorn_house/acorn_house_view.h"
 #include "levels/pumpkin_house/pumpkin_view.h"
+#include "levels/shoe_house/shoes_view.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
 
 namespace {
@@ -27,6 +28,7 @@ void SetLevelSceneStandIn(int level_no, LevelSceneFactory factory) {
 std::shared_ptr<eng::Scene> CreateLevelScene(int level_no) {
     if (is_level(level_no) && stand_ins()[level_no]) return stand_ins()[level_no]();
     switch (level_no) {
+        case 1: return ShoesView::createScene();
         case 2: return Acorn_House_View::createScene();
         case 3: return TreeTrunkHouse_View::createScene();
         case 4: return PumpkinView::createScene();

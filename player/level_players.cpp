@@ -4,6 +4,7 @@
 
 #include "player/acorn_house_player.h"
 #include "player/pumpkin_house_player.h"
+#include "player/shoe_house_player.h"
 #include "player/tree_trunk_house_player.h"
 
 // One line per level that has a player: {level, house, play function}.
@@ -17,6 +18,7 @@ struct LevelPlayer {
 
 constexpr LevelPlayer kLevelPlayers[] = {
     {0, "no level", nullptr},  // keeps the table non-empty; level 0 has no player
+    {1, "shoe house", PlayShoeHouse},
     {2, "acorn house", PlayAcornHouse},
     {3, "tree-trunk house", PlayTreeTrunkHouse},
     {4, "pumpkin house", PlayPumpkinHouse},

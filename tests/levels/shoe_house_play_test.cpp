@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <iostream>
 
-#include "levels/level_table.h"
 #include "player/frame_players.h"
 #include "player/shoe_house_player.h"
 #include "tests/levels/shoe_house_fixture.h"
@@ -37,18 +36,7 @@ struct Device {
 class ShoeFromMapTest : public ::testing::TestWithParam<Device> {
 protected:
     void SetUp() override { ResetGlobals(); }
-    void TearDown() override {
-        SetLevelSceneStandIn(1, nullptr);
-        ResetGlobals();
-    }
-    // The level table opens level 1 once the frame lists it; until then the test puts the
-    // scene factory in its place.
-    static void MakeSureLevelOneOpens() {
-        if (CreateLevelScene(1) == nullptr) SetLevelSceneStandIn(1, [] { return ShoesView::createScene(); });
-        eng::analytics::reset();
-        eng::audio::reset();
-        ResetGlobals();
-    }
+    void TearDown() override { ResetGlobals(); }
 };
 
 TEST_P(ShoeFromMapTest, LevelOneButtonToNextAndTheLoadingScreen) {
@@ -56,7 +44,6 @@ TEST_P(ShoeFromMapTest, LevelOneButtonToNextAndTheLoadingScreen) {
     eng::HostOptions options;
     options.frame_size = {1920, 1080};
     eng::Host host(options);
-    MakeSureLevelOneOpens();
     if (device.banner_height) SetSimulatedAnswers({.bannerHeight = std::string(device.banner_height)});
     Player p(host);
     StepLog log;
