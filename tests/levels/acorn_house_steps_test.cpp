@@ -120,4 +120,38 @@ TEST_F(AcornHouseTest, SprayLetGoHalfwayGoesOnFromThere) {
     EXPECT_TRUE(view_->is_dragging()) << "one layer is not the spray's whole work";
 }
 
+// The chainsaw's cut runs 4.1 s from its acceptance to the arrival of roof piece 1 in its
+// slot; the acorn halves end off screen and the second backdrop goes.
+TEST_F(AcornHouseTest, ChainsawCutToTheFirstRoofPiece) {
+    PlayUntil([&] { return Ready(12); });
+    ASSERT_TRUE(TryPick(12));
+    MoveTipTo(12, acorn::kSawAcornTopPos);
+    ASSERT_FALSE(view_->is_dragging());
+    const double accepted = host_.time();
+    Release();
+    ASSERT_TRUE(host_.run_until([&] { return Ready(13); }, 6));
+    EXPECT_NEAR(host_.time() - accepted, 4.1, 2.5 * eng::Host::kFrame);
+    const eng::Sprite* top = Host::find_picture(acorn::kSawAcornTopPicture);
+    EXPECT_EQ(top->position(), acorn::kSawAcornTopPos + acorn::kSplitSlide);
+    for (const eng::Sprite* backdrop : Host::find_pictures(acorn::kBlackScreenPicture))
+        EXPECT_FALSE(backdrop->is_visible()) << "a dark backdrop is left";
+}
+
+// The level ends 1.3 s after vine 2 is accepted: the Next button, the end event.
+TEST_F(AcornHouseTest, LevelEndsAfterTheSecondVine) {
+    PlayUntil([&] { return Ready(19); });
+    ASSERT_TRUE(TryPick(19));
+    MoveTipTo(19, acorn::kDecorPoints[2]);
+    ASSERT_FALSE(view_->is_dragging());
+    const double accepted = host_.time();
+    Release();
+    const auto next_shown = [] {
+        for (const eng::Sprite* s : Host::find_pictures("next_button.png"))
+            if (s->position() == eng::Vec2{137, 720}) return true;
+        return false;
+    };
+    ASSERT_TRUE(host_.run_until(next_shown, 3));
+    EXPECT_NEAR(host_.time() - accepted, acorn::kDropJump + acorn::kLevelEndWait, 2.5 * eng::Host::kFrame);
+}
+
 }  // namespace
