@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "eng/action.h"
 #include "eng/audio.h"
+#include "eng/log.h"
 #include "levels/common/meter.h"
 #include "levels/common/scene_frame.h"
 #include "levels/common/white_flash.h"
@@ -49,7 +50,10 @@ std::shared_ptr<eng::Scene> Acorn_House_View::createScene() {
     for (const PictureSize& entry : kPictureSizes)
         eng::Pictures::instance().add_sizes({{entry.picture, entry.size}});
     auto scene = eng::Scene::create();
-    if (auto layer = create()) scene->add_child(std::move(layer));
+    if (auto layer = create())
+        scene->add_child(std::move(layer));
+    else
+        eng::log::error("AcornHouse", "the acorn house could not be set up; its scene stays empty");
     return scene;
 }
 
