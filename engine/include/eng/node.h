@@ -45,7 +45,9 @@ public:
         add_child(std::move(child), local_order);
         return raw;
     }
-    // Safe from inside the node's own actions, timers and touch handlers.
+    // Safe from inside the node's own actions, timers and touch handlers. A removed node
+    // loses its actions, timers and listeners (and its children's); it is freed at the
+    // end of the frame unless someone still holds it.
     void remove_from_parent();
     void remove_child(Node* child);
     void remove_all_children();
@@ -118,7 +120,7 @@ public:
     Action* run_action(ActionPtr action);
     void stop_all_actions();
     void stop_action(Action* action);
-    void stop_action_by_tag(int tag);
+    void stop_action_by_tag(int tag);  // the first running action with that tag
     size_t running_action_count() const;
     bool has_running_actions() const { return running_action_count() > 0; }
 
@@ -135,7 +137,8 @@ public:
     bool is_scheduled(const std::string& key) const;
 
     // ---- input ----
-    // Registers a listener with scene-graph priority for this node.
+    // Registers a listener with scene-graph priority for this node; several on one node
+    // are asked in the order they were added.
     TouchListener* add_touch_listener(std::shared_ptr<TouchListener> listener);
     KeyboardListener* add_keyboard_listener(std::shared_ptr<KeyboardListener> listener);
     void remove_listeners();

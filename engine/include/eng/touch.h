@@ -31,7 +31,8 @@ private:
     Vec2 design_;
 };
 
-// The engine's event record passed alongside a touch; carries nothing the game reads.
+// The engine's event record passed alongside a touch; a handler that sets `stopped`
+// keeps the touch from the listeners after it.
 struct Event {
     bool stopped = false;
 };
