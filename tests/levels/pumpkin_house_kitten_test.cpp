@@ -58,6 +58,25 @@ TEST_F(PumpkinSceneTest, MovingKeepsTheKittenFromTurningSadUntilTheTouchEnds) {
     EXPECT_TRUE(host().run_until(IsSad, 1)) << "10 s after the touch ended";
 }
 
+// Each tap restarts the mood timer (first mood 0.2 s later) until a mood sends the kitten
+// on a walk; left untouched, it hurries home when the idle timer fires and turns sad there,
+// with no walking steps left sounding.
+TEST_F(PumpkinSceneTest, AKittenOutOnAWalkComesHomeToBeSad) {
+    PlayUpTo(kMarkerStep, st::MarkerPick);
+    bool out = false;
+    for (int i = 0; i < 200 && !out; ++i) {
+        host().tap(kNowhere);
+        host().advance(0.3);
+        out = Kitten()->x() > pumpkin::kKittenOutMinX;
+    }
+    ASSERT_TRUE(out) << "a walk comes within 200 moods";
+    EXPECT_EQ(Kitten()->current_animation(0), pumpkin::anim::Walk);
+    ASSERT_TRUE(host().run_until(IsSad, 11.5));
+    EXPECT_EQ(Kitten()->position(), pumpkin::kKittenHomeWalked);
+    EXPECT_FLOAT_EQ(Kitten()->scale_x(), -pumpkin::kKittenScale) << "faces right again";
+    for (const auto& sound : eng::audio::playing()) EXPECT_NE(sound.file, "WalkONGrass.mp3");
+}
+
 // Mend: the panel pointer goes with the scene, but a newer scene's pointer stays.
 TEST_F(PumpkinSceneTest, ThePanelPointerFollowsTheScene) {
     coin_panal* first = view().panel();

@@ -129,7 +129,9 @@ class PumpkinSqueezedTest : public PumpkinSceneTest {
 protected:
     void BeforeScene() override {
         Device_Resosultion_Height = 768;
-        SetSimulatedAnswers({.bannerHeight = std::string("150")});
+        SimulatedAnswers answers;
+        answers.bannerHeight = "150";
+        SetSimulatedAnswers(answers);
     }
 };
 

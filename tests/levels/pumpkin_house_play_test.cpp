@@ -21,8 +21,14 @@ protected:
 
 TEST_P(PumpkinFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
     const Device device = GetParam();
-    eng::Host host(eng::HostOptions{.frame_size = {1920, 1080}});
-    if (device.banner_height) SetSimulatedAnswers({.bannerHeight = std::string(device.banner_height)});
+    eng::HostOptions options;
+    options.frame_size = {1920, 1080};
+    eng::Host host(options);
+    if (device.banner_height) {
+        SimulatedAnswers answers;
+        answers.bannerHeight = std::string(device.banner_height);
+        SetSimulatedAnswers(answers);
+    }
     Player p(host);
     ASSERT_TRUE(PlaySplash(p)) << p.failure();
     ASSERT_TRUE(PlayMainMenu(p)) << p.failure();
