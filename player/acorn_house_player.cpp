@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -124,6 +125,7 @@ private:
         p_.begin(kScreen, "use " + (tool->thumb.empty() ? std::string("the woodpecker") : tool->thumb));
 
         Vec2 finger = Host::center_of(tool->node);
+        note_touch("down", finger);
         host_.touch_down(finger);
         p_.frame();
         // In hand when the tool's tip follows the finger.
@@ -205,8 +207,15 @@ private:
     }
 
     void release(Vec2 point) {
+        note_touch("up", point);
         host_.touch_up(point);
         p_.frame();
+    }
+
+    void note_touch(const char* what, Vec2 at) {
+        char text[48];
+        std::snprintf(text, sizeof text, "%s (%.1f, %.1f)", what, at.x, at.y);
+        p_.note(PlayEntry::Kind::Touch, text);
     }
 
     Player& p_;
