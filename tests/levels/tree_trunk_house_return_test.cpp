@@ -45,13 +45,16 @@ TEST_P(TreeTrunkReturnTest, GoesHomeGivesBackItsPictureAndUnlocksAfterTheDelay) 
 
     eng::Sprite* held = thumb;
     if (c.carrier) {
-        held = OnScreen(tt::kPlankCarrierPicture);
-        ASSERT_NE(held, nullptr);
+        // The carrier shares the first plank's picture; it is the one that just showed up.
+        held = nullptr;
         for (eng::Sprite* s : eng::Host::find_pictures(tt::kPlankCarrierPicture))
-            if (eng::Host::is_shown(s) && s != thumb) held = s;
+            if (eng::Host::is_shown(s) && At(s) == tt::kPlankCarrierAt) held = s;
+        ASSERT_NE(held, nullptr);
         EXPECT_EQ(At(held), tt::kPlankCarrierAt) << "the carrier starts from its own place";
     }
-    if (c.in_use) EXPECT_EQ(held->picture(), c.in_use);
+    if (c.in_use) {
+        EXPECT_EQ(held->picture(), c.in_use);
+    }
     const eng::Vec2 home = At(held);
 
     MoveTo(kNowhere);
