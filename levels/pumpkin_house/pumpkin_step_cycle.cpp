@@ -25,34 +25,29 @@ bool PumpkinView::onTouchBegan(eng::Touch& touch, eng::Event&) {
 }
 
 // The sprite that the current pick value lets the player take; null in other values.
-static Sprite* PickSprite(int state, int item, Sprite* shears, Sprite* lid, Sprite* plucker, Sprite* knife,
-                          Sprite* pumpkin, Sprite* marker, Sprite* knife2, const std::array<Sprite*, 7>& windows,
-                          Sprite* door_knife, Sprite* pickaxe, const std::array<Sprite*, 3>& sticks,
-                          const std::array<Sprite*, 3>& brushes, const std::array<Sprite*, 3>& stones) {
-    switch (state) {
-        case st::ShearsPick: return shears;
-        case st::BoxTap: return lid;
-        case st::PluckerPick: return plucker;
-        case st::KnifePick: return knife;
-        case st::PumpkinTap: return pumpkin;
-        case st::MarkerPick: return marker;
-        case st::Knife2Pick: return knife2;
-        case st::WindowPick: return item >= 0 && item <= 6 ? windows[size_t(item)] : nullptr;
-        case st::DoorKnifePick: return door_knife;
-        case st::PickaxePick: return pickaxe;
-        case st::StickPick: return item >= 0 && item <= 2 ? sticks[size_t(item)] : nullptr;
-        case st::Brush1Pick: return brushes[0];
-        case st::Brush2Pick: return brushes[1];
-        case st::Brush3Pick: return brushes[2];
-        case st::StonePick: return item >= 0 && item <= 2 ? stones[size_t(item)] : nullptr;
+Sprite* PumpkinView::PickableSprite() const {
+    switch (StepState) {
+        case st::ShearsPick: return ShearsThumb;
+        case st::BoxTap: return BoxLid;
+        case st::PluckerPick: return PluckerThumb;
+        case st::KnifePick: return KnifeThumb;
+        case st::PumpkinTap: return PumpkinWhole[0];
+        case st::MarkerPick: return MarkerThumb;
+        case st::Knife2Pick: return Knife2Thumb;
+        case st::WindowPick: return Pick(WindowThumbs, ItemCount);
+        case st::DoorKnifePick: return DoorKnifeThumb;
+        case st::PickaxePick: return PickaxeThumb;
+        case st::StickPick: return Pick(StickThumbs, ItemCount);
+        case st::Brush1Pick: return BrushThumbs[0];
+        case st::Brush2Pick: return BrushThumbs[1];
+        case st::Brush3Pick: return BrushThumbs[2];
+        case st::StonePick: return Pick(StoneThumbs, ItemCount);
         default: return nullptr;
     }
 }
 
 bool PumpkinView::PickCurrent(Vec2 point) {
-    Sprite* sprite = PickSprite(StepState, ItemCount, ShearsThumb, BoxLid, PluckerThumb, KnifeThumb,
-                                PumpkinWhole[0], MarkerThumb, Knife2Thumb, WindowThumbs, DoorKnifeThumb,
-                                PickaxeThumb, StickThumbs, BrushThumbs, StoneThumbs);
+    Sprite* sprite = PickableSprite();
     if (!sprite || !sprite->bounding_box().contains(point)) return false;
 
     StopHand();

@@ -23,7 +23,7 @@ void PumpkinView::StrokeInto(eng::DrawNode* mask) {
                        eng::Color4F{1, 1, 1, 1});
 }
 
-void PumpkinView::PaintArea(int group, int area, Vec2) {
+void PumpkinView::PaintArea(int group, int area) {
     PaintGroup& paint = Paint[size_t(group)];
     if (!DragProbe->bounding_box().intersects(paint.colours[size_t(area)]->bounding_box())) return;
 
@@ -69,8 +69,8 @@ void PumpkinView::PaintWork(int group, Vec2 point) {
     Sprite* brush = BrushThumbs[size_t(group)];
     brush->set_position(point);
     MoveProbe(point, kBrushProbe, kBrushProbeScale);
-    PaintArea(group, 0, point);
-    PaintArea(group, 1, point);
+    PaintArea(group, 0);  // area A first, then B, each on its own
+    PaintArea(group, 1);
 
     PaintGroup& paint = Paint[size_t(group)];
     for (Sprite* p : paint.points)

@@ -89,6 +89,7 @@ private:
 
     // step cycle (pumpkin_step_cycle.cpp)
     bool PickCurrent(eng::Vec2 point);
+    eng::Sprite* PickableSprite() const;  // the sprite of the current pick value, or null
     void PumpkinTapOpening();
     void ReturnTool();
     eng::Sprite* HeldSprite() const;  // the sprite of the current in-hand value, or null
@@ -162,7 +163,7 @@ private:
     void DigWork(eng::Vec2 point);
     void StickWork(eng::Vec2 point);
     void PaintWork(int group, eng::Vec2 point);
-    void PaintArea(int group, int area, eng::Vec2 point);
+    void PaintArea(int group, int area);
     void StrokeInto(eng::DrawNode* mask);
     void StoneWork(eng::Vec2 point);
 
