@@ -152,7 +152,8 @@ TEST_P(MoreGamesTest, OpensMoreAppsWithTheScreensSoundAndMusicRule) {
     const int music = soundbg;
     ASSERT_TRUE(eng::audio::is_loop(music));
     ClearBridgeCalls();
-    const eng::Sprite* button = Player::find_on_screen(c.picture);
+    // Wherever it is: the main menu's button acts while it is still rising.
+    const eng::Sprite* button = eng::Host::find_picture(c.picture);
     ASSERT_NE(button, nullptr);
     player().tap_at(eng::Host::center_of(button));
     EXPECT_EQ(CountOps("showMoreApps"), 1);
@@ -184,9 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, MoreGamesTest,
     ::testing::Values(MoreGamesCase{Screen::Splash, "loading_button_more_games_.png", 1, "button_sound.mp3", Music::Restarted},
                       MoreGamesCase{Screen::MainMenu, "more_game_button.png", 2.1, "genral_click.mp3", Music::Untouched},
+                      MoreGamesCase{Screen::MainMenu, "more_game_button.png", 1.5, "genral_click.mp3", Music::Untouched},
                       MoreGamesCase{Screen::LevelMap, "more_game_button.png", 0.1, "tapbutton.mp3", Music::Untouched},
                       MoreGamesCase{Screen::Loading, "more_game_button.png", 0.1, "button_tap.mp3", Music::Silenced}),
-    [](const auto& info) { return std::string(ScreenName(info.param.screen)); });
+    [](const auto& info) {
+        return std::string(ScreenName(info.param.screen)) + (info.param.screen == Screen::MainMenu && info.param.wait < 2 ? "WhileRising" : "");
+    });
 
 // ---- the level map's home button and pick burst ----
 
