@@ -126,8 +126,6 @@ Scene* Node::scene() const {
     return dynamic_cast<Scene*>(const_cast<Node*>(n));
 }
 
-bool Node::is_running() const { return running_; }
-
 void Node::on_enter() {
     running_ = true;
     // A copy: an on_enter below may add or remove children.

@@ -56,7 +56,7 @@ public:
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
     Scene* scene() const;  // the scene at the root of this node's chain, or null
     // True while the node hangs under the scene the director runs.
-    bool is_running() const;
+    bool is_running() const { return running_; }
 
     int local_order() const { return local_order_; }
     void set_local_order(int order);  // also reorders in the parent
