@@ -43,6 +43,14 @@ inline int PlayCount(const std::string& file, double since = -1) {
     return n;
 }
 
+// When a sound last started (-1: never).
+inline double LastPlayedAt(const std::string& file) {
+    double at = -1;
+    for (const auto& s : eng::audio::history())
+        if (s.file == file) at = s.started_at;
+    return at;
+}
+
 inline std::vector<std::string> EventsLogged() {
     std::vector<std::string> out;
     for (const auto& r : eng::analytics::records())
