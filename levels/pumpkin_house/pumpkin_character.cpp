@@ -90,7 +90,6 @@ void PumpkinView::StopWalkSound() {
 void PumpkinView::CharacterWalkAnimation() {
     eng::SkeletonNode* kitten = Character;
     Character->set_animation(0, anim::Walk, true);
-    StopWalkSound();  // a walk never leaves an earlier walk's steps sounding
     WalkSoundId = eng::audio::play(snd::Walk);
     const double watch = eng::random::uniform_int(kKittenWatchMin, kKittenWatchMax);
     Character->run_action(act::seq(
@@ -159,8 +158,6 @@ void PumpkinView::IdelAnimation(float) {
             RunHome([kitten] { kitten->set_animation(0, anim::Sad, true); });
             return;
         }
-        // A walk cut short before it left home must not leave its steps sounding.
-        StopWalkSound();
     }
     Character->set_animation(0, anim::Sad, true);
 }
