@@ -13,6 +13,7 @@ namespace eng {
 
 namespace {
 
+// Siblings draw by local order, then by arrival (arrival is private, so passed in).
 bool draws_before(const std::shared_ptr<Node>& l, const std::shared_ptr<Node>& r, unsigned l_arrival,
                   unsigned r_arrival) {
     if (l->local_order() != r->local_order()) return l->local_order() < r->local_order();

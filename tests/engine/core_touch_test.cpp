@@ -66,6 +66,21 @@ TEST_F(CoreTouch, NonSwallowingClaimersAllFollowTheTouch) {
     EXPECT_EQ(journal, "b:b a:b b:e a:e ");
 }
 
+TEST_F(CoreTouch, AHandlerThatStopsTheEventKeepsItFromTheRest) {
+    auto* low = add_node();
+    auto* top = add_node();
+    listen(low, "low");
+    auto l = eng::TouchListener::create();
+    l->on_began = [this](eng::Touch&, eng::Event& e) {
+        journal += "top:b ";
+        e.stopped = true;
+        return false;  // not claimed, yet stopped
+    };
+    top->add_touch_listener(l);
+    host->tap({10, 10});
+    EXPECT_EQ(journal, "top:b ");
+}
+
 TEST_F(CoreTouch, TouchPointsArriveInDesignSpace) {
     auto* node = add_node();
     Vec2 got;
