@@ -54,6 +54,11 @@ void ShoesViewPr2::ToolCome(int kind) {
         kit::after(Background, kUnlockAfterArrival, [this] { set_state(shoe_step::kToolWaits, shoe_lock::kFree); });
         ShowHint(kHintGlideDelay);
     } else if (kind == 2) {
+        // The hammer strikes the stand just placed; with no stand in place there is nothing to hammer.
+        if (!IsStand(ToolNo)) {
+            log::warn("ShoesViewPr2", "the hammer comes only after a stand; arrival ignored");
+            return;
+        }
         StopCharacter();
         Character->set_animation(0, kit::kNormalAnim, true);
         HammerThumb->run_action(kit::tray_slide_in(Tray()));

@@ -166,6 +166,15 @@ TEST_F(ShoeFaultTest, NoToolAfterTheCapSpray) {
     EXPECT_EQ(view->step_state(), shoe_step::kToolWaits) << "the cap spray still waits";
 }
 
+// The same kind of unbounded index: the hammer aims at the stand ToolNo names.
+TEST_F(ShoeFaultTest, NoHammerWithoutAStandInPlace) {
+    ShoesViewPr2* view = HouseAtTool(house::kLacePiece);
+    view->ToolCome(2);
+    advance(2);
+    EXPECT_EQ(view->step_state(), shoe_step::kToolWaits) << "the lace piece still waits";
+    EXPECT_FALSE(Pic(house::kHammerThumb)->has_running_actions()) << "the hammer stays out of the tray";
+}
+
 // The first scene's panel pointer dangled after the hand-over.
 TEST_F(ShoeFaultTest, EachSceneClearsItsPanelPointerWhenItGoes) {
     ShoesView* dig = OpenDig();
