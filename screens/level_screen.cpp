@@ -10,6 +10,7 @@
 #include "eng/audio.h"
 #include "eng/director.h"
 #include "eng/log.h"
+#include "screens/frame_screen_parts.h"
 #include "levels/level_table.h"
 #include "screens/main_screen.h"
 
@@ -59,12 +60,7 @@ constexpr eng::Vec2 kVideoSponsorPos{790, 708};
 constexpr int kVideoSponsorOrder = 12;
 constexpr double kVideoSponsorWait = 1.0;
 
-constexpr const char* kIconAdPicture = "Ad_icon.png";
 constexpr eng::Vec2 kIconAdAway{2000, 2000};
-constexpr eng::Vec2 kIconAdShown{940, 668};  // just below the centre of the icon ad
-constexpr eng::Vec2 kIconAdCentre{940, 678};
-constexpr eng::Size kIconAdSize{100, 100};
-constexpr int kIconAdOrder = 10;
 constexpr float kIconAdGlobalOrder = 99;
 constexpr double kIconAdPulseHalf = 0.3;
 constexpr double kIconAdPulseRest = 0.5;
@@ -74,17 +70,11 @@ constexpr double kPickBlock = 1.0;  // on the background
 constexpr double kPickBounceHalf = 0.2;
 constexpr float kPickBounceScale = 1.1f;
 
-constexpr double kPulseHalf = 0.5;
 constexpr float kPulseScale = 1.1f;
 
 constexpr const char* kVideoSponsorSound = "chat.mp3";
 constexpr const char* kButtonSound = "tapbutton.mp3";
 constexpr const char* kPickSound = "magical_sound_5.mp3";
-
-eng::ActionPtr pulse(double half, float to) {
-    using namespace eng::act;
-    return repeat_forever(seq(scale_to(half, to), scale_to(half, 1.0f)));
-}
 
 eng::ActionPtr pop(bool with_sound) {
     using namespace eng::act;
@@ -124,7 +114,7 @@ bool LevelScreen::init() {
 
     MoreGamesButton = add(eng::Sprite::create(kMoreGamesPicture));
     MoreGamesButton->set_position(kMoreGamesPos);
-    MoreGamesButton->run_action(pulse(kPulseHalf, kMoreGamesPulseScale));
+    MoreGamesButton->run_action(PulseForever(kMoreGamesPulseScale));
 
     HomeButton = add(eng::Sprite::create(kHomePicture));
     HomeButton->set_position(kHomePos);
@@ -140,18 +130,19 @@ bool LevelScreen::init() {
     VideoSponsorButton = add(eng::Sprite::create(kVideoSponsorPicture), kVideoSponsorOrder);
     VideoSponsorButton->set_position(kVideoSponsorPos);
     VideoSponsorButton->set_scale(0);  // the first pulse grows it from nothing
-    VideoSponsorButton->run_action(seq(delay(kVideoSponsorWait), pulse(kPulseHalf, kPulseScale)));
+    VideoSponsorButton->run_action(seq(delay(kVideoSponsorWait), PulseForever(kPulseScale)));
 
-    auto listener = eng::TouchListener::create();
-    listener->swallow = false;
-    listener->on_began = [this](eng::Touch& t, eng::Event& e) { return onTouchBegan(t, e); };
-    listener->on_moved = [this](eng::Touch& t, eng::Event& e) { onTouchMoved(t, e); };
-    listener->on_ended = [this](eng::Touch& t, eng::Event& e) { onTouchEnded(t, e); };
-    add_touch_listener(listener);
+    ListenToTouches(this, /*swallow=*/false);
     // The engine's default key handlers: the back key does nothing here.
     add_keyboard_listener(eng::KeyboardListener::create());
 
-    place_icon_ad();
+    // Its own pulse has a rest; the map shows the icon ad without storing its centre.
+    IconAd = AddIconAdPlaceholder(
+        this, {.away = kIconAdAway,
+               .pulse = repeat_forever(seq(scale_to(kIconAdPulseHalf, kPulseScale), scale_to(kIconAdPulseHalf, 1.0f),
+                                           delay(kIconAdPulseRest))),
+               .global_order = kIconAdGlobalOrder,
+               .stores_centre = false});
 
     run_action(seq(delay(kLevelTapsAfter), call([this] { TapLock = kTapsOpen; })));
     return true;
@@ -168,23 +159,6 @@ void LevelScreen::add_level_buttons() {
         button->run_action(seq(delay(stagger), pop(true),
                                repeat(seq(delay(stagger), pop(false)), static_cast<long long>(eng::kRepeatForever))));
         LevelButtons[n - 1] = button;
-    }
-}
-
-void LevelScreen::place_icon_ad() {
-    using namespace eng::act;
-    IconAd = add(eng::Sprite::create(kIconAdPicture), kIconAdOrder);
-    IconAd->set_position(kIconAdAway);
-    IconAd->set_scale(1);
-    IconAd->set_global_order(kIconAdGlobalOrder);
-    IconAd->run_action(repeat_forever(
-        seq(scale_to(kIconAdPulseHalf, kPulseScale), scale_to(kIconAdPulseHalf, 1.0f), delay(kIconAdPulseRest))));
-    if (Vendrill::isIconADLoaded()) {
-        IconAd->set_position(kIconAdShown);
-        Vendrill::showIconAd(kIconAdCentre.x * POSX(), kIconAdCentre.y * POSY(), kIconAdSize.width,
-                             kIconAdSize.height);
-    } else {
-        Vendrill::hideIconAd();
     }
 }
 

@@ -33,7 +33,6 @@ public:
 private:
     void store_touch(const eng::Touch& touch);
     void add_level_buttons();
-    void place_icon_ad();
     void pick_level(int level_no);
 
     eng::Vec2 TouchPos{0, 0};

@@ -8,6 +8,7 @@
 #include "eng/audio.h"
 #include "eng/director.h"
 #include "eng/log.h"
+#include "screens/frame_screen_parts.h"
 #include "eng/store.h"
 #include "screens/main_screen.h"
 
@@ -26,7 +27,6 @@ constexpr const char* kMoreGamesPicture = "loading_button_more_games_.png";
 constexpr eng::Vec2 kMoreGamesPos{74, 70};
 constexpr float kMoreGamesScale = 0.8f;
 constexpr float kMoreGamesPulseScale = 0.7f;
-constexpr double kPulseHalf = 0.5;
 constexpr float kMoreGamesTapScale = 0.9f;
 constexpr float kMoreGamesTapBackScale = 1.0f;
 constexpr double kMoreGamesTapHalf = 0.1;
@@ -54,11 +54,6 @@ constexpr const char* kTickKey = "progress_done";
 constexpr const char* kAdPollKey = "AdLoad";
 constexpr const char* kFirstLaunchKey = "FirstTimeRateUs";
 constexpr const char* kButtonSound = "button_sound.mp3";
-
-eng::ActionPtr pulse(float to, float back) {
-    using namespace eng::act;
-    return repeat_forever(seq(scale_to(kPulseHalf, to), scale_to(kPulseHalf, back)));
-}
 
 }  // namespace
 
@@ -89,7 +84,7 @@ bool loading_screen::init() {
     MoreGamesButton = add(eng::Sprite::create(kMoreGamesPicture));
     MoreGamesButton->set_position(kMoreGamesPos);
     MoreGamesButton->set_scale(kMoreGamesScale);
-    MoreGamesButton->run_action(pulse(kMoreGamesPulseScale, kMoreGamesScale));
+    MoreGamesButton->run_action(PulseForever(kMoreGamesPulseScale, kMoreGamesScale));
 
     BarFrame = add(eng::Sprite::create(kBarFramePicture));
     BarFrame->set_position(kBarFramePos);
@@ -112,12 +107,7 @@ bool loading_screen::init() {
     PlayButton->set_position(kPlayPos);
     PlayButton->set_scale(1);
 
-    auto listener = eng::TouchListener::create();
-    listener->swallow = true;
-    listener->on_began = [this](eng::Touch& t, eng::Event& e) { return onTouchBegan(t, e); };
-    listener->on_moved = [this](eng::Touch& t, eng::Event& e) { onTouchMoved(t, e); };
-    listener->on_ended = [this](eng::Touch& t, eng::Event& e) { onTouchEnded(t, e); };
-    add_touch_listener(listener);
+    ListenToTouches(this, /*swallow=*/true);
     return true;
 }
 

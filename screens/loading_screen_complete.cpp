@@ -11,6 +11,7 @@
 #include "eng/audio.h"
 #include "eng/director.h"
 #include "eng/log.h"
+#include "screens/frame_screen_parts.h"
 #include "levels/level_table.h"
 
 namespace {
@@ -34,12 +35,7 @@ constexpr float kMoreGamesPulseScale = 0.9f;
 constexpr float kMoreGamesTapScale = 0.9f;
 constexpr double kMoreGamesTapHalf = 0.1;
 
-constexpr const char* kIconAdPicture = "Ad_icon.png";
 constexpr eng::Vec2 kIconAdAway{44000, -350};
-constexpr eng::Vec2 kIconAdShown{940, 668};  // just below the centre of the icon ad
-constexpr eng::Vec2 kIconAdCentre{940, 678};
-constexpr eng::Size kIconAdSize{100, 100};
-constexpr int kIconAdOrder = 10;
 
 constexpr const char* kVideoSponsorPicture = "QX_youtube_button.png";
 constexpr eng::Vec2 kVideoSponsorPos{924, 80};
@@ -72,7 +68,6 @@ constexpr float kRateUsAbove = 50;  // percent
 constexpr float kCounterFull = 100;
 constexpr float kOpenLevelAfter = 0.5f;
 
-constexpr double kPulseHalf = 0.5;
 constexpr float kPulseScale = 1.1f;
 
 constexpr const char* kFillStartKey = "progressbar_fill_start";
@@ -80,11 +75,6 @@ constexpr const char* kTickKey = "progress_done";
 constexpr const char* kOpenLevelKey = "Open_Level";
 constexpr const char* kMoreGamesSound = "button_tap.mp3";
 constexpr const char* kVideoSponsorSound = "chat.mp3";
-
-eng::ActionPtr pulse(float to) {
-    using namespace eng::act;
-    return repeat_forever(seq(scale_to(kPulseHalf, to), scale_to(kPulseHalf, 1.0f)));
-}
 
 }  // namespace
 
@@ -121,14 +111,14 @@ bool LoadingScreen_Complete::init() {
 
     MoreGamesButton = add(eng::Sprite::create(kMoreGamesPicture));
     MoreGamesButton->set_position(kMoreGamesPos);
-    MoreGamesButton->run_action(pulse(kMoreGamesPulseScale));
+    MoreGamesButton->run_action(PulseForever(kMoreGamesPulseScale));
 
-    place_icon_ad();
+    IconAd = AddIconAdPlaceholder(this, {.away = kIconAdAway, .pulse = PulseForever(kPulseScale)});
 
     VideoSponsorButton = add(eng::Sprite::create(kVideoSponsorPicture), kVideoSponsorOrder);
     VideoSponsorButton->set_position(kVideoSponsorPos);
     VideoSponsorButton->set_scale(kVideoSponsorScale);
-    VideoSponsorButton->run_action(pulse(kPulseScale));
+    VideoSponsorButton->run_action(PulseForever(kPulseScale));
 
     add_counter();
 
@@ -147,30 +137,10 @@ bool LoadingScreen_Complete::init() {
 
     add_loading_dots();
 
-    auto listener = eng::TouchListener::create();
-    listener->swallow = true;
-    listener->on_began = [this](eng::Touch& t, eng::Event& e) { return onTouchBegan(t, e); };
-    listener->on_moved = [this](eng::Touch& t, eng::Event& e) { onTouchMoved(t, e); };
-    listener->on_ended = [this](eng::Touch& t, eng::Event& e) { onTouchEnded(t, e); };
-    add_touch_listener(listener);
+    ListenToTouches(this, /*swallow=*/true);
 
     schedule_once(kFillStartKey, [this](float dt) { progressbar_fill_start(dt); }, kCounterStartAfter);
     return true;
-}
-
-void LoadingScreen_Complete::place_icon_ad() {
-    IconAd = add(eng::Sprite::create(kIconAdPicture), kIconAdOrder);
-    IconAd->set_position(kIconAdAway);
-    IconAd->set_scale(1);
-    IconAd->run_action(pulse(kPulseScale));
-    if (Vendrill::isIconADLoaded()) {
-        IconAd->set_position(kIconAdShown);
-        StoreiconadX = kIconAdCentre.x;
-        StoreiconadY = kIconAdCentre.y;
-        Vendrill::showIconAd(StoreiconadX * POSX(), StoreiconadY * POSY(), kIconAdSize.width, kIconAdSize.height);
-    } else {
-        Vendrill::hideIconAd();
-    }
 }
 
 void LoadingScreen_Complete::add_counter() {

@@ -27,7 +27,6 @@ public:
 
 private:
     void store_touch(const eng::Touch& touch);
-    void place_icon_ad();
     void add_counter();
     void add_loading_dots();
 

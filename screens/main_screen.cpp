@@ -8,6 +8,7 @@
 #include "eng/audio.h"
 #include "eng/director.h"
 #include "eng/log.h"
+#include "screens/frame_screen_parts.h"
 #include "screens/level_screen.h"
 
 namespace {
@@ -22,12 +23,7 @@ constexpr eng::Vec2 kBackgroundPos{512, 384};
 constexpr const char* kMoreGamesPicture = "more_game_button.png";
 constexpr eng::Vec2 kMoreGamesStart{62, -941};  // rises to (62, 59)
 
-constexpr const char* kIconAdPicture = "Ad_icon.png";
 constexpr eng::Vec2 kIconAdAway{44000, -350};
-constexpr eng::Vec2 kIconAdShown{940, 668};  // just below the centre of the icon ad
-constexpr eng::Vec2 kIconAdCentre{940, 678};
-constexpr eng::Size kIconAdSize{100, 100};
-constexpr int kIconAdOrder = 10;
 
 constexpr const char* kVideoSponsorPicture = "QX_youtube_button.png";
 constexpr eng::Vec2 kVideoSponsorPos{924, 80};
@@ -49,18 +45,12 @@ constexpr double kPlayReadyAfter = 1.3;
 constexpr double kBobHalf = 0.5;
 constexpr eng::Vec2 kBobDown{0, -30};
 constexpr eng::Vec2 kBobUp{0, 30};
-constexpr double kPulseHalf = 0.5;
 constexpr float kPulseScale = 1.1f;
 
 constexpr const char* kEntrySound = "MacroTool_Come.mp3";
 constexpr const char* kPlaySound = "bring2.mp3";
 constexpr const char* kMoreGamesSound = "genral_click.mp3";
 constexpr const char* kVideoSponsorSound = "chat.mp3";
-
-eng::ActionPtr pulse() {
-    using namespace eng::act;
-    return repeat_forever(seq(scale_to(kPulseHalf, kPulseScale), scale_to(kPulseHalf, 1.0f)));
-}
 
 }  // namespace
 
@@ -88,12 +78,12 @@ bool MainScreen::init() {
     MoreGamesButton = add(eng::Sprite::create(kMoreGamesPicture));
     MoreGamesButton->set_position(kMoreGamesStart);
 
-    place_icon_ad();
+    IconAd = AddIconAdPlaceholder(this, {.away = kIconAdAway, .pulse = PulseForever(kPulseScale)});
 
     VideoSponsorButton = add(eng::Sprite::create(kVideoSponsorPicture), kVideoSponsorOrder);
     VideoSponsorButton->set_position(kVideoSponsorPos);
     VideoSponsorButton->set_scale(1);
-    VideoSponsorButton->run_action(pulse());
+    VideoSponsorButton->run_action(PulseForever(kPulseScale));
 
     PlayButton = add(eng::Sprite::create(kPlayPicture));
     PlayButton->set_position(kPlayStart);
@@ -107,32 +97,12 @@ bool MainScreen::init() {
     Title->run_action(seq(call([] { eng::audio::play(kEntrySound); }), back_in_out(move_by(kSlide, kTitleSlide)),
                           repeat_forever(seq(move_by(kBobHalf, kBobDown), move_by(kBobHalf, kBobUp)))));
     PlayButton->run_action(seq(delay(kButtonsWait), call([] { eng::audio::play(kEntrySound); }),
-                               back_in_out(move_by(kSlide, kButtonRise)), pulse()));
-    MoreGamesButton->run_action(seq(delay(kButtonsWait), back_in_out(move_by(kSlide, kButtonRise)), pulse()));
+                               back_in_out(move_by(kSlide, kButtonRise)), PulseForever(kPulseScale)));
+    MoreGamesButton->run_action(seq(delay(kButtonsWait), back_in_out(move_by(kSlide, kButtonRise)), PulseForever(kPulseScale)));
     Background->run_action(seq(delay(kPlayReadyAfter), call([this] { PlayButton->set_tag(kPlayReady); })));
 
-    auto listener = eng::TouchListener::create();
-    listener->swallow = true;
-    listener->on_began = [this](eng::Touch& t, eng::Event& e) { return onTouchBegan(t, e); };
-    listener->on_moved = [this](eng::Touch& t, eng::Event& e) { onTouchMoved(t, e); };
-    listener->on_ended = [this](eng::Touch& t, eng::Event& e) { onTouchEnded(t, e); };
-    add_touch_listener(listener);
+    ListenToTouches(this, /*swallow=*/true);
     return true;
-}
-
-void MainScreen::place_icon_ad() {
-    IconAd = add(eng::Sprite::create(kIconAdPicture), kIconAdOrder);
-    IconAd->set_position(kIconAdAway);
-    IconAd->set_scale(1);
-    IconAd->run_action(pulse());
-    if (Vendrill::isIconADLoaded()) {
-        IconAd->set_position(kIconAdShown);
-        StoreiconadX = kIconAdCentre.x;
-        StoreiconadY = kIconAdCentre.y;
-        Vendrill::showIconAd(StoreiconadX * POSX(), StoreiconadY * POSY(), kIconAdSize.width, kIconAdSize.height);
-    } else {
-        Vendrill::hideIconAd();
-    }
 }
 
 void MainScreen::store_touch(const eng::Touch& touch) {

@@ -23,7 +23,6 @@ public:
 
 private:
     void store_touch(const eng::Touch& touch);
-    void place_icon_ad();
 
     eng::Sprite* Background = nullptr;
     eng::Sprite* MoreGamesButton = nullptr;
