@@ -9,6 +9,14 @@ void run_actions(Director::Impl& impl, double dt, uint64_t cutoff) {
     // By index and up to the size at the start: closures may start more actions.
     const size_t count = impl.actions.size();
     for (size_t i = 0; i < count; ++i) {
+        // A large scene outgrows the cache: ask for the next slots, their actions and
+        // nodes ahead of time.
+        if (i + 8 < count) __builtin_prefetch(impl.actions[i + 8].get());
+        if (i + 4 < count) {
+            const ActionSlot* ahead = impl.actions[i + 4].get();
+            __builtin_prefetch(ahead->action.get());
+            __builtin_prefetch(ahead->node);
+        }
         // The list drops slots only after the frame, so the slot and its action outlive
         // their own step whatever the closures stop or remove.
         ActionSlot* slot = impl.actions[i].get();
