@@ -34,11 +34,12 @@ HalfDialMeter build_half_dial(Node* parent, const MeterLayout& layout) {
     dial->set_percentage(0);
     dial->set_anchor_point(layout.dial_anchor);
     dial->set_rotation(layout.dial_rotation);
-    m.dial = parent->add(std::move(dial), layout.order);
+    Node* holder = layout.parts_in_back ? static_cast<Node*>(m.back) : parent;
+    m.dial = holder->add(std::move(dial), layout.order);
 
     auto top = Sprite::create(layout.top_picture);
     top->set_position(layout.top_at);
-    m.top = parent->add(std::move(top), layout.order);
+    m.top = holder->add(std::move(top), layout.order);
 
     if (layout.hide_back_and_top) {
         m.back->set_visible(false);

@@ -24,6 +24,8 @@ struct MeterLayout {
     bool hide_back_and_top = true;        // hidden at build; the dial stays shown at 0 percent
     eng::Vec2 dial_anchor{0, 0.5f};
     float dial_rotation = -90;            // degrees: the quarter turn
+    bool parts_in_back = false;           // the dial and the top are children of the back
+                                          // (their places in its space), so they move with it
 };
 
 struct HalfDialMeter {
@@ -42,7 +44,8 @@ struct HalfDialMeter {
     void slide(const TraySlide& tray, bool in) const;
 };
 
-// Builds the three parts into `parent` in the order back, dial, top.
+// Builds the three parts in the order back, dial, top: all into `parent`, or the dial and
+// the top into the back when the layout says so.
 HalfDialMeter build_half_dial(eng::Node* parent, const MeterLayout& layout);
 
 }  // namespace kit

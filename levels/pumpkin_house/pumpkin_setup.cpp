@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "eng/log.h"
+#include "levels/common/meter.h"
 #include "levels/common/scene_frame.h"
 
 using namespace pumpkin;
@@ -272,17 +273,20 @@ void PumpkinView::BuildThumbs() {
 }
 
 void PumpkinView::BuildMeter() {
-    PbarBack = AddSprite(kMeterBack, kMeterOut, kMeterZ);
-    auto dial = eng::ProgressTimer::create(Sprite::create(kMeterDial));
-    dial->set_type(eng::ProgressTimer::Type::Radial);
-    dial->set_position(kMeterDialPos);
-    dial->set_percentage(0);
-    dial->set_anchor_point({0, 0.5f});
-    dial->set_rotation(-90);
-    PbarDial = PbarBack->add(std::move(dial), kMeterZ);
-    auto top = Sprite::create(kMeterTop);
-    top->set_position(kMeterTopPos);
-    PbarUp = PbarBack->add(std::move(top), kMeterZ);
+    kit::MeterLayout layout;
+    layout.back_picture = kMeterBack;
+    layout.dial_picture = kMeterDial;
+    layout.top_picture = kMeterTop;
+    layout.back_at = kMeterOut;
+    layout.dial_at = kMeterDialPos;
+    layout.top_at = kMeterTopPos;
+    layout.order = kMeterZ;
+    layout.hide_back_and_top = false;  // off-screen right until a brush is picked
+    layout.parts_in_back = true;       // the back slides in and out with the dial on it
+    const kit::HalfDialMeter meter = kit::build_half_dial(this, layout);
+    PbarBack = meter.back;
+    PbarDial = meter.dial;
+    PbarUp = meter.top;
     PbarBack->set_opacity(kOpen);
 }
 

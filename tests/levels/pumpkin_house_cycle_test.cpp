@@ -122,6 +122,9 @@ TEST_F(PumpkinSceneTest, AReleasedBrushStopsItsSoundAndKeepsThePaint) {
     eng::Sprite* meter = eng::Host::find_picture(pumpkin::kMeterBack);
     ASSERT_NE(meter, nullptr);
     EXPECT_EQ(meter->opacity(), pumpkin::kDone) << "the meter came in at the pick";
+    EXPECT_EQ(eng::Host::find_first<eng::ProgressTimer>()->parent(), meter) << "the dial rides on the back";
+    host().advance(0.35);
+    EXPECT_NEAR(meter->x(), pumpkin::kMeterOut.x - pumpkin::kMeterSlide, 0.01) << "in by 500 in 0.3 s";
     EXPECT_EQ(view().item_count(), 1);
     host().touch_up(point);
     host().step();
