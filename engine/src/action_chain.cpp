@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "action_kinds.h"
-#include "core_log.h"
+#include "eng/log.h"
 
 namespace eng {
 namespace {
@@ -162,7 +162,7 @@ ActionPtr repeat_forever(ActionPtr inner) { return std::make_unique<Repeat>(std:
 ActionPtr eased(EaseCurve curve, ActionPtr inner) {
     if (!inner) return act::delay(0);
     auto* timed = dynamic_cast<Timed*>(inner.get());
-    if (!timed) core::warn("Action", "an ease wraps a chain, not a timed action; it runs uneased");
+    if (!timed) log::warn("Action", "an ease wraps a chain, not a timed action; it runs uneased");
     return std::make_unique<Eased>(curve, std::move(inner), timed);
 }
 

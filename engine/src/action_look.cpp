@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "action_kinds.h"
-#include "core_log.h"
+#include "eng/log.h"
 #include "eng/sprite.h"
 
 namespace eng {
@@ -48,7 +48,7 @@ public:
     void start(Node* target) override {
         Timed::start(target);
         sprite_ = dynamic_cast<Sprite*>(target);
-        if (!sprite_) core::warn("Action", "animate runs on a node that is not a sprite; it shows nothing");
+        if (!sprite_) log::warn("Action", "animate runs on a node that is not a sprite; it shows nothing");
         shown_ = -1;
     }
     void update(double t) override {

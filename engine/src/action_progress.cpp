@@ -1,6 +1,6 @@
 // Progress-timer actions: the percentage runs to a value.
 #include "action_kinds.h"
-#include "core_log.h"
+#include "eng/log.h"
 #include "eng/nodes.h"
 
 namespace eng {
@@ -13,7 +13,7 @@ public:
     void start(Node* target) override {
         Timed::start(target);
         timer_ = dynamic_cast<ProgressTimer*>(target);
-        if (!timer_) core::warn("Action", "a progress action runs on a node that is not a progress timer");
+        if (!timer_) log::warn("Action", "a progress action runs on a node that is not a progress timer");
         if (timer_ && from_current_) from_ = timer_->percentage();
     }
     void update(double t) override {

@@ -1,7 +1,7 @@
 // The scene manager and its frame.
 #include "eng/director.h"
 
-#include "core_log.h"
+#include "eng/log.h"
 #include "scene_state.h"
 
 namespace eng {
@@ -19,7 +19,7 @@ std::unique_ptr<Director>& the_director() {
 
 void View::set_design_resolution(Size design, ResolutionPolicy) {
     if (design.width <= 0 || design.height <= 0) {
-        core::warn("View", "design resolution must be positive; ignored");
+        log::warn("View", "design resolution must be positive; ignored");
         return;
     }
     design_ = design;
@@ -78,7 +78,7 @@ Size Director::window_size() const {
 
 void Director::run_with_scene(std::shared_ptr<Scene> scene) {
     if (!scene) {
-        core::warn("Director", "run_with_scene: null scene ignored");
+        log::warn("Director", "run_with_scene: null scene ignored");
         return;
     }
     if (running_) {
@@ -91,7 +91,7 @@ void Director::run_with_scene(std::shared_ptr<Scene> scene) {
 
 void Director::replace_scene(std::shared_ptr<Scene> scene) {
     if (!scene) {
-        core::warn("Director", "replace_scene: null scene ignored");
+        log::warn("Director", "replace_scene: null scene ignored");
         return;
     }
     if (scene == running_) return;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core_log.h"
+#include "eng/log.h"
 #include "eng/analytics.h"
 #include "eng/application.h"
 #include "eng/audio.h"
@@ -26,7 +26,7 @@ constexpr int kFinger = 0;  // the id of the host's one finger
 std::string make_temp_folder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "lumbrisk-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
-        core::warn("Host", "cannot make a temporary data folder; using the working folder");
+        log::warn("Host", "cannot make a temporary data folder; using the working folder");
         return ".";
     }
     return pattern;
@@ -73,7 +73,7 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
             app->init_gl_context_attrs();
             app->did_finish_launching();
         } else {
-            core::warn("Host", "the start-up hook made no application");
+            log::warn("Host", "the start-up hook made no application");
         }
     } else {
         d.set_view(std::make_unique<View>("Lumbrisk"));

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core_log.h"
+#include "eng/log.h"
 #include "eng/director.h"
 #include "scene_state.h"
 
@@ -50,15 +50,15 @@ std::shared_ptr<Node> Node::create() { return create_node<Node>(); }
 
 Node* Node::add_child(std::shared_ptr<Node> child, int local_order) {
     if (!child) {
-        core::warn("Node", "add_child: null child ignored");
+        log::warn("Node", "add_child: null child ignored");
         return nullptr;
     }
     if (child->parent_ != nullptr) {
-        core::warn("Node", "add_child: the node already has a parent; ignored");
+        log::warn("Node", "add_child: the node already has a parent; ignored");
         return child.get();
     }
     if (child.get() == this) {
-        core::warn("Node", "add_child: a node cannot be its own child; ignored");
+        log::warn("Node", "add_child: a node cannot be its own child; ignored");
         return child.get();
     }
     Node* raw = child.get();

@@ -1,7 +1,7 @@
 // What a node owns besides its children: running actions, timers and input listeners.
 #include <algorithm>
 
-#include "core_log.h"
+#include "eng/log.h"
 #include "eng/action.h"
 #include "eng/director.h"
 #include "scene_state.h"
@@ -23,7 +23,7 @@ void kill(ActionSlot& slot) { retire(slot); }
 
 Action* Node::run_action(ActionPtr action) {
     if (!action) {
-        core::warn("Node", "run_action: null action ignored");
+        log::warn("Node", "run_action: null action ignored");
         return nullptr;
     }
     Director::Impl& impl = Director::instance().impl();
@@ -121,7 +121,7 @@ bool Node::is_scheduled(const std::string& key) const {
 
 TouchListener* Node::add_touch_listener(std::shared_ptr<TouchListener> listener) {
     if (!listener) {
-        core::warn("Node", "add_touch_listener: null listener ignored");
+        log::warn("Node", "add_touch_listener: null listener ignored");
         return nullptr;
     }
     Director::Impl& impl = Director::instance().impl();
@@ -137,7 +137,7 @@ TouchListener* Node::add_touch_listener(std::shared_ptr<TouchListener> listener)
 
 KeyboardListener* Node::add_keyboard_listener(std::shared_ptr<KeyboardListener> listener) {
     if (!listener) {
-        core::warn("Node", "add_keyboard_listener: null listener ignored");
+        log::warn("Node", "add_keyboard_listener: null listener ignored");
         return nullptr;
     }
     Director::Impl& impl = Director::instance().impl();

@@ -5,7 +5,7 @@
 #include <map>
 #include <set>
 
-#include "core_log.h"
+#include "eng/log.h"
 #include "eng/sprite.h"
 
 namespace eng {
@@ -78,7 +78,7 @@ Size Pictures::size_of(const std::string& picture) {
     if (found) {
         impl_->known.insert(picture);
     } else if (impl_->reported.insert(picture).second) {
-        core::warn("Pictures", "missing picture \"" + picture + "\"; shown at the default size");
+        log::warn("Pictures", "missing picture \"" + picture + "\"; shown at the default size");
     }
     impl_->cache[picture] = size;
     return size;
