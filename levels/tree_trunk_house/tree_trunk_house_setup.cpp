@@ -14,6 +14,7 @@ using eng::Vec2;
 namespace act = eng::act;
 
 std::shared_ptr<eng::Scene> TreeTrunkHouse_View::createScene() {
+    RegisterPictureSizes();
     auto scene = eng::Scene::create();
     auto layer = eng::create_node<TreeTrunkHouse_View>();
     if (layer) {
@@ -30,7 +31,6 @@ TreeTrunkHouse_View::~TreeTrunkHouse_View() { kit::release_panel(&Coin_TreeTrunk
 
 bool TreeTrunkHouse_View::init() {
     if (!eng::Layer::init()) return false;
-    RegisterPictureSizes();
 
     kit::Prologue prologue;
     prologue.panel_slot = &Coin_TreeTrunkHouse_View;
@@ -58,6 +58,8 @@ bool TreeTrunkHouse_View::init() {
     return true;
 }
 
+// Sizes of the pictures that play depends on: what is touched (the thumbs), what is
+// intersected (the probe, the zones, the stone outlines) and what covers the screen.
 void TreeTrunkHouse_View::RegisterPictureSizes() {
     eng::Pictures::instance().add_sizes({
         {kBoxPicture, kBoxSize},

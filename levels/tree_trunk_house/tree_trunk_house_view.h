@@ -90,7 +90,7 @@ private:
     // set-up
     Sprite* AddSprite(const std::string& picture, Vec2 at, int z, eng::Node* parent = nullptr);
     eng::ParticleSystem* AddParticle(const std::string& file, Vec2 at, int z, eng::Node* parent);
-    void RegisterPictureSizes();
+    static void RegisterPictureSizes();
     void BuildScenery();
     void BuildStepSprites();
     void BuildHintSprites();

@@ -192,9 +192,11 @@ TEST_F(TreeTrunkCharacterTest, ArrivalsAndExitsWithoutACaseMoveNothing) {
     EXPECT_EQ(view().hit_zone(1)->opacity(), tt::kOpen) << "the zones are reset all the same";
     EXPECT_FLOAT_EQ(view().hit_zone(1)->scale(), tt::kZoneScale);
     host().advance(1.5);
-    for (auto& [node, at] : places)
-        if (node != view().character() && node->parent() == &view() && !node->has_running_actions())
+    for (auto& [node, at] : places) {
+        if (node != view().character() && node->parent() == &view() && !node->has_running_actions()) {
             EXPECT_EQ(node->position(), at);
+        }
+    }
     EXPECT_EQ(lock(), tt::kLockOpening) << "no unlock";
 }
 
