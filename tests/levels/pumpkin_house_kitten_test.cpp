@@ -77,6 +77,32 @@ TEST_F(PumpkinSceneTest, AKittenOutOnAWalkComesHomeToBeSad) {
     for (const auto& sound : eng::audio::playing()) EXPECT_NE(sound.file, "WalkONGrass.mp3");
 }
 
+// A step finished while the kitten is out on a walk: it hurries home in 0.7 s, then cheers.
+TEST_F(PumpkinSceneTest, AFinishedStepCallsTheKittenHomeToCheer) {
+    PlayUpTo(14, st::DoorKnifePick);
+    bool out = false;
+    for (int i = 0; i < 200 && !out; ++i) {
+        host().tap(kNowhere);
+        host().advance(0.3);
+        out = Kitten()->x() > pumpkin::kKittenOutMinX;
+    }
+    ASSERT_TRUE(out);
+    ASSERT_TRUE(host().run_until([&] { return lock() == 0; }, 2));
+    ASSERT_TRUE(PickUp(pumpkin::kKnifeThumb));
+    MoveTo(pumpkin::kHolePos);  // the knife cuts 135 above the finger
+    ASSERT_EQ(state(), st::PickaxePick);
+    Release();
+    const int laughs = PlayCount(pumpkin::snd::Laugh);
+    host().advance(3.5);  // the door hole's ending cheers
+    EXPECT_GT(Kitten()->x(), pumpkin::kKittenHomeMaxX) << "still out when the step ends";
+    host().advance(0.75);
+    EXPECT_EQ(Kitten()->position(), pumpkin::kKittenHomeWalked);
+    const std::string mood = Kitten()->current_animation(0);
+    EXPECT_TRUE(mood == pumpkin::anim::HappyJump || mood == pumpkin::anim::Laugh) << mood;
+    EXPECT_EQ(PlayCount(pumpkin::snd::Laugh), laughs + 1);
+    for (const auto& sound : eng::audio::playing()) EXPECT_NE(sound.file, "WalkONGrass.mp3");
+}
+
 // Mend: the panel pointer goes with the scene, but a newer scene's pointer stays.
 TEST_F(PumpkinSceneTest, ThePanelPointerFollowsTheScene) {
     coin_panal* first = view().panel();
