@@ -4,6 +4,7 @@
 #include "eng/action.h"
 #include "eng/audio.h"
 #include "levels/common/hand_hint.h"
+#include "levels/common/ring_hint.h"
 #include "levels/common/tool_tray.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
 
@@ -177,13 +178,7 @@ bool TreeTrunkHouse_View::AdvanceItem(int total) {
     return true;
 }
 
-void TreeTrunkHouse_View::ParkRing(int ring) {
-    if (Sprite* r = Piece(Round1, ring)) {
-        r->stop_all_actions();
-        r->set_opacity(0);
-        r->set_position(kParkingSpot);
-    }
-}
+void TreeTrunkHouse_View::ParkRing(int ring) { kit::ParkRing(Piece(Round1, ring)); }
 
 void TreeTrunkHouse_View::ParkRings(int count) {
     for (int ring = 1; ring <= count; ++ring) ParkRing(ring);

@@ -3,6 +3,7 @@
 #include "app/globals.h"
 #include "eng/action.h"
 #include "levels/common/hand_hint.h"
+#include "levels/common/ring_hint.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
 
 using namespace tree_trunk;
@@ -41,15 +42,15 @@ void TreeTrunkHouse_View::HandTapEffect(Vec2 at, float delay, float scale, int r
 }
 
 void TreeTrunkHouse_View::Round1Indi1(Vec2 at, float delay, float scale, int repeat, int ring) {
-    Sprite* r = Piece(Round1, ring);
-    if (!r) return;
-    r->set_scale(scale);
-    r->set_position(at);
-    r->run_action(act::seq(
-        act::delay(delay), act::fade_to(kRingFadeTime, kOpen),
-        act::repeat(act::seq(act::scale_to(kRingPulseTime, scale + kRingGrow), act::scale_to(kRingPulseTime, scale)),
-                    repeat),
-        act::fade_to(0, 0), act::place(kParkingSpot)));
+    kit::RingPulse pulse;
+    pulse.at = at;
+    pulse.delay = delay;
+    pulse.scale = scale;
+    pulse.repeat = repeat;
+    pulse.fade_seconds = kRingFadeTime;
+    pulse.pulse_seconds = kRingPulseTime;
+    pulse.grow = kRingGrow;
+    kit::Round1Indi1(Piece(Round1, ring), pulse);
 }
 
 void TreeTrunkHouse_View::OneWayHand(int k) {
