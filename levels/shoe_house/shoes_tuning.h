@@ -7,6 +7,7 @@
 
 #include "eng/types.h"
 #include "levels/common/auto_trace.h"
+#include "levels/common/tool_tray.h"
 
 namespace shoes {
 
@@ -18,6 +19,8 @@ inline constexpr int kHandOrder = 100;
 inline constexpr float kTrayOffset = 1000;       // thumbs wait this far left of their slot
 inline constexpr double kTraySlideSeconds = 1.0;
 inline constexpr const char* kTrayComeSound = "MacroTool_Come.mp3";
+// Every thumb of both scenes slides in and out of the tray this way.
+inline kit::TraySlide Tray() { return {.offset = kTrayOffset, .seconds = kTraySlideSeconds, .sound = kTrayComeSound}; }
 inline constexpr const char* kHandPicture = "hand_pointer.png";
 inline constexpr const char* kTapSound = "button_touch.mp3";
 inline constexpr const char* kMouseJson = "mouse.json";
@@ -151,7 +154,8 @@ inline constexpr double kSadAfterReturn = 7.0;
 inline constexpr double kHappyAfterRubStep = 0.1;
 inline constexpr double kHappyAfterStitches = 0.1;
 inline constexpr double kHappyAfterSecondCut = 2.5;  // saw and glue
-inline constexpr double kHappyAfterPart = 0.5;      // parts 9, 12 and 15
+inline constexpr double kHappyAfterPart = 0.5;      // after the parts below
+inline constexpr std::array<int, 3> kCheeredParts{9, 12, 15};
 inline constexpr double kHappyAfterStrike = 0.7;
 inline constexpr double kHappyAfterLastTap = 0.3;
 
@@ -175,7 +179,10 @@ inline constexpr double kUnlockAfterArrival = 1.6;
 inline constexpr Vec2 kHintFromNeedle{109, 91};
 inline constexpr Vec2 kHintToNeedle{582, 427};
 inline constexpr Vec2 kHintFromParts{109, 81};  // tools 9..14 and 16
+inline constexpr int kPartHintedToAPoint = 9;        // its hint ends at kHintToPart9
 inline constexpr Vec2 kHintToPart9{721, 204};
+inline constexpr int kFirstPartHintedToShadow = 10;  // 10..14: the hint ends on the part's shadow
+inline constexpr int kLastPartHintedToShadow = 14;
 inline constexpr Vec2 kHintToLace{575, 358};
 inline constexpr Vec2 kHintFromOthers{109, 71};
 inline constexpr Vec2 kHintToOthers{464, 333};
@@ -384,6 +391,7 @@ inline constexpr double kHatBurstAfter = 0.5;
 inline constexpr const char* kColorCap = "pr2_ColorCap.png";
 inline constexpr const char* kCapParticle = "capspray.plist";
 inline constexpr Vec2 kCapParticleAt{65, 198};  // in the spray's own space
+inline constexpr int kSprayHeldOrder = 1;  // over the hat while it sprays
 inline constexpr const char* kCapSpraySound = "cleaningSpray.mp3";
 inline constexpr double kCapSpraySoundSeconds = 0.84;
 inline constexpr int kCapStep = 1;

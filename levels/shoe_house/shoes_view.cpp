@@ -13,18 +13,6 @@ using namespace eng;
 using namespace shoes;
 using namespace shoes::dig;
 
-namespace {
-
-kit::TraySlide Tray() {
-    kit::TraySlide tray;
-    tray.offset = kTrayOffset;
-    tray.seconds = kTraySlideSeconds;
-    tray.sound = kTrayComeSound;
-    return tray;
-}
-
-}  // namespace
-
 std::shared_ptr<Scene> ShoesView::createScene() {
     RegisterDigPictureSizes();
     auto scene = Scene::create();
@@ -99,12 +87,14 @@ bool ShoesView::init() {
     hand->set_opacity(0);
     HandPointer = add(std::move(hand), kHandOrder);
 
-    for (Sprite** bubble : {&Bubble1, &Bubble2}) {
-        auto b = Sprite::create(bubble == &Bubble1 ? kBubble1 : kBubble2);
+    auto bubble = [this](const char* picture) {
+        auto b = Sprite::create(picture);
         b->set_position(kBubblesAt);
         b->set_scale(0);
-        *bubble = add(std::move(b));
-    }
+        return add(std::move(b));
+    };
+    Bubble1 = bubble(kBubble1);
+    Bubble2 = bubble(kBubble2);
 
     WhiteFlash = kit::build_white_flash(this, {.order = kFlashOrder});
 
@@ -133,12 +123,13 @@ void ShoesView::ToolCome(int stage) {
                                                Character->set_animation(0, kit::kNormalAnim, true);
                                                audio::stop(LoopSoundId);
                                            })));
-            auto pop = [](double after, double seconds, ActionPtr then) {
+            auto pop = [](double after, double seconds) {
                 return act::seq(act::delay(after), act::call([] { audio::play(kBubbleSound); }),
-                                act::back_out(act::scale_to(seconds, 1)), std::move(then));
+                                act::back_out(act::scale_to(seconds, 1)));
             };
-            Bubble1->run_action(pop(kBubble1After, kBubble1PopSeconds, act::delay(0)));
-            Bubble2->run_action(pop(kBubble2After, kBubble2PopSeconds, act::call([this] { ToolCome(3); })));
+            Bubble1->run_action(pop(kBubble1After, kBubble1PopSeconds));
+            // The second bubble's pop hands over to the close-up.
+            Bubble2->run_action(act::seq(pop(kBubble2After, kBubble2PopSeconds), act::call([this] { ToolCome(3); })));
             break;
         }
         case 3:
@@ -196,8 +187,7 @@ void ShoesView::StartDig() {
                                                   .pair_runner = this});
                                    }),
                                    act::move_to(kTrowelHomeSeconds, HomePos), act::hide()));
-    kit::TraySlide out = Tray();
-    TrowelThumb->run_action(act::seq(act::delay(kThumbLeavesAfter), act::show(), kit::tray_slide_out(out),
+    TrowelThumb->run_action(act::seq(act::delay(kThumbLeavesAfter), act::show(), kit::tray_slide_out(Tray()),
                                      act::call([this] { ToolCome(2); })));
     for (int k = 1; k <= 3; ++k) {
         double beat = kHeapBeats[k - 1];

@@ -13,14 +13,6 @@ using namespace shoes::house;
 
 namespace {
 
-kit::TraySlide Tray() {
-    kit::TraySlide tray;
-    tray.offset = kTrayOffset;
-    tray.seconds = kTraySlideSeconds;
-    tray.sound = kTrayComeSound;
-    return tray;
-}
-
 bool IsPart(int tool) { return tool >= kFirstPart && tool <= kLastPart; }
 bool IsStand(int tool) { return tool == kFirstStand || tool == kSecondStand; }
 int StandIndex(int tool) { return tool - kFirstStand + 1; }
@@ -74,10 +66,10 @@ void ShoesViewPr2::ShowHint(double delay) {
     if (ToolNo == kNeedle) {
         from = kHintFromNeedle;
         to = kHintToNeedle;
-    } else if (ToolNo == kFirstPart + 1) {
+    } else if (ToolNo == kPartHintedToAPoint) {
         from = kHintFromParts;
         to = kHintToPart9;
-    } else if (ToolNo >= 10 && ToolNo <= kSecondStand) {
+    } else if (ToolNo >= kFirstPartHintedToShadow && ToolNo <= kLastPartHintedToShadow) {
         from = kHintFromParts;
         to = PartShadows[ToolNo]->position();
     } else if (ToolNo == kLacePiece) {
@@ -242,7 +234,7 @@ void ShoesViewPr2::ReturnTool() {
     });
     BrushTrayPicture->run_action(act::seq(act::delay(kThumbBackAfter), act::hide()));
     // Once the saw or the glue has done its first outline it gets no hint.
-    bool always_hinted = t == kNeedle || (t >= kFirstPart + 1 && t <= kSecondStand) || t == kLacePiece;
+    bool always_hinted = t == kNeedle || (t >= kPartHintedToAPoint && t <= kLastPartHintedToShadow) || t == kLacePiece;
     if (always_hinted || ToolUse[t]->tag() == -1) ShowHint(kHintReturnDelay);
 }
 

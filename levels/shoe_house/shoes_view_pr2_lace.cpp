@@ -81,7 +81,7 @@ void ShoesViewPr2::CapSprayMove() {
     Sprite* spray = ToolUse[kCapSpray];
     spray->set_position(TouchPos);
     DragProbe->set_position(TouchPos);
-    spray->set_local_order(1);
+    spray->set_local_order(kSprayHeldOrder);
     if (!DragProbe->bounding_box().intersects(ColorCap->bounding_box()) || !kit::is_rub_open(ColorCap, kCapRub))
         return;
     if (int id = kit::play_guarded(Background, {.sound = kCapSpraySound, .seconds = kCapSpraySoundSeconds}))

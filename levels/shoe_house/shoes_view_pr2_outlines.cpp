@@ -79,8 +79,7 @@ void ShoesViewPr2::OutlineMove() {
         kit::after(Background, kMarkerHappyAfter, [this] { ScheduleReaction(kHappy, 0); });
     else
         ScheduleReaction(kHappy, kHappyAfterSecondCut);
-    kit::TraySlide out{.offset = kTrayOffset, .seconds = kTraySlideSeconds, .sound = kTrayComeSound};
     thumb->run_action(act::seq(act::delay(kOutlineThumbAfter), act::show(),
-                               act::delay(t == kMarker ? kMarkerThumbPause : 0), kit::tray_slide_out(out),
+                               act::delay(t == kMarker ? kMarkerThumbPause : 0), kit::tray_slide_out(Tray()),
                                act::delay(kNextToolAfterOutlines), act::call([this] { ToolCome(1); })));
 }

@@ -1,5 +1,7 @@
 // House parts and hammer: eight parts dropped onto their shadows; after each of the two
 // stands the hammer comes and one strike sinks the stand in.
+#include <algorithm>
+
 #include "eng/action.h"
 #include "eng/audio.h"
 #include "levels/common/kit.h"
@@ -35,7 +37,8 @@ void ShoesViewPr2::PartMove() {
         kit::after(Background, kHammerAfterStand, [this] { ToolCome(2); });
     else
         kit::after(Background, kNextToolAfterPart, [this] { ToolCome(1); });
-    if (t == 9 || t == 12 || t == 15) ScheduleReaction(kHappy, kHappyAfterPart);
+    if (std::find(kCheeredParts.begin(), kCheeredParts.end(), t) != kCheeredParts.end())
+        ScheduleReaction(kHappy, kHappyAfterPart);
 }
 
 void ShoesViewPr2::HammerMove() {
@@ -51,9 +54,8 @@ void ShoesViewPr2::HammerMove() {
     HammerUse->run_action(act::seq(act::animate({kStrikeFrames.begin(), kStrikeFrames.end()}, kStrikeFrameSeconds),
                                    act::move_to(kHammerHomeSeconds, HomePos), act::hide(),
                                    act::call([this] { HammerThumb->set_visible(true); })));
-    kit::TraySlide out{.offset = kTrayOffset, .seconds = kTraySlideSeconds, .sound = kTrayComeSound};
     HammerThumb->run_action(act::seq(act::delay(kHammerThumbBackAfter), act::show(),
-                                     act::delay(kHammerThumbOutPause), kit::tray_slide_out(out),
+                                     act::delay(kHammerThumbOutPause), kit::tray_slide_out(Tray()),
                                      act::call([this] { ToolCome(1); })));
     Sprite* stand = ToolUse[t];
     Vec2 at = stand->position();

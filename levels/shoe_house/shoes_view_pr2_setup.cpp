@@ -145,12 +145,12 @@ void ShoesViewPr2::BuildStepSprites() {
     Lace->set_tag(kLaceNotPlaced);
     HatShadow = AddSprite(this, kHatShadow, kHatAt);
     HatShadow->set_visible(false);
-    HammerThumb = AddSprite(this, kHammerThumb, Vec2{kHammerSlot.x - kTrayOffset, kHammerSlot.y});
+    HammerThumb = AddSprite(this, kHammerThumb, kit::waiting_place(kHammerSlot, Tray()));
 }
 
 void ShoesViewPr2::BuildTools() {
     for (int t = 1; t <= kToolCount; ++t) {
-        ToolThumb[t] = AddSprite(this, picture_name(kToolThumb, t), Vec2{kThumbSlots[t].x - kTrayOffset, kThumbSlots[t].y});
+        ToolThumb[t] = AddSprite(this, picture_name(kToolThumb, t), kit::waiting_place(kThumbSlots[t], Tray()));
         ToolUse[t] = AddSprite(this, picture_name(kToolUse, t), Vec2{0, 0});
         ToolUse[t]->set_visible(false);
     }

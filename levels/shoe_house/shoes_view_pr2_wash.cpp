@@ -78,8 +78,7 @@ void ShoesViewPr2::StitchMove() {
                                 act::move_to(kNeedleSewSeconds, kNeedleSewTo),
                                 act::call([this] { audio::stop(LoopSoundId); }),
                                 act::move_to(kNeedleHomeSeconds, HomePos), act::hide()));
-    kit::TraySlide out{.offset = kTrayOffset, .seconds = kTraySlideSeconds, .sound = kTrayComeSound};
-    ToolThumb[kNeedle]->run_action(act::seq(act::delay(kNeedleThumbOutAfter), act::show(), kit::tray_slide_out(out)));
+    ToolThumb[kNeedle]->run_action(act::seq(act::delay(kNeedleThumbOutAfter), act::show(), kit::tray_slide_out(Tray())));
     Background->run_action(act::seq(act::delay(kStitchesDoneAfter),
                                     act::call([this] { ScheduleReaction(kHappy, kHappyAfterStitches); }),
                                     act::delay(kNextToolAfterStitches), act::call([this] { ToolCome(1); })));
