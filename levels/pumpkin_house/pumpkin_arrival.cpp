@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "eng/audio.h"
 #include "eng/log.h"
+#include "levels/common/ring_hint.h"
 #include "levels/common/tool_tray.h"
 
 using namespace pumpkin;
@@ -161,11 +162,7 @@ bool PumpkinView::ProbeHits(const eng::Node* target, uint8_t open_opacity) const
 }
 
 void PumpkinView::ParkRing(int ring) {
-    Sprite* r = Pick(Round1, ring - 1);
-    if (!r) return;
-    r->stop_all_actions();
-    r->set_opacity(0);
-    r->set_position(kParkingSpot);
+    if (Sprite* r = Pick(Round1, ring - 1)) kit::ParkRing(r);
 }
 
 void PumpkinView::RunItemCycle(const ItemCycle& cycle, Vec2 point) {

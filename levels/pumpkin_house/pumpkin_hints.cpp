@@ -3,6 +3,7 @@
 
 #include "app/globals.h"
 #include "levels/common/hand_hint.h"
+#include "levels/common/ring_hint.h"
 
 using namespace pumpkin;
 using eng::Sprite;
@@ -44,13 +45,12 @@ void PumpkinView::HandTapEffect(Vec2 at, float delay, float scale, int repeat, i
 }
 
 void PumpkinView::Round1Indi1(Vec2 at, float delay, float scale, int repeat, int ring, int) {
-    Sprite* r = Pick(Round1, ring - 1);
-    if (!r) return;
-    r->set_scale(scale);
-    r->set_position(at);
-    r->run_action(act::seq(act::delay(delay), act::fade_to(0.1, 255),
-                           act::repeat(act::seq(act::scale_to(0.4, scale + 0.1f), act::scale_to(0.4, scale)), repeat),
-                           act::fade_to(0, 0), act::place(kParkingSpot)));
+    kit::RingPulse pulse;
+    pulse.at = at;
+    pulse.delay = delay;
+    pulse.scale = scale;
+    pulse.repeat = repeat;
+    if (Sprite* r = Pick(Round1, ring - 1)) kit::Round1Indi1(r, pulse);
 }
 
 void PumpkinView::ArrowIndication(Vec2 at, float delay, float scale, int repeat, int arrow) {
