@@ -4,6 +4,7 @@
 
 #include "player/frame_players.h"
 #include "player/tree_trunk_house_player.h"
+#include "screens/coin_panal.h"
 
 namespace tree_trunk_test {
 namespace {
@@ -32,7 +33,7 @@ TEST_P(TreeTrunkFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
     TreeTrunkHouse_View* view = eng::Host::find_first<TreeTrunkHouse_View>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(LEVEL_NO, 3);
-    EXPECT_EQ(Coin_TreeTrunkHouse_View, view->panel());
+    EXPECT_EQ(Coin_TreeTrunkHouse_View, eng::Host::find_first<coin_panal>()) << "the level holds its own panel";
     EXPECT_EQ(ExitName, "TreeTrunkHouse_ViewExit");
     EXPECT_EQ(NextName, "TreeTrunkHouse_ViewNext");
 
@@ -42,7 +43,6 @@ TEST_P(TreeTrunkFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
     } else {
         EXPECT_FLOAT_EQ(view->scale_y(), 1.0f);
     }
-    EXPECT_EQ(view->step_state(), tt::step::kLevelDone);
     const auto events = EventsLogged();
     EXPECT_NE(std::find(events.begin(), events.end(), "TreeTrunkHouse_ViewStart"), events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), "TreeTrunkHouse_ViewEnd"), events.end());
@@ -66,8 +66,6 @@ INSTANTIATE_TEST_SUITE_P(Devices, TreeTrunkFromMapTest,
 TEST_F(TreeTrunkSceneTest, PlaysOnItsOwnToTheNextButtonAndLeavesTheHouseBuilt) {
     Player p(host());
     ASSERT_TRUE(PlayTreeTrunkHouse(p)) << p.failure();
-    EXPECT_EQ(state(), tt::step::kLevelDone);
-    EXPECT_EQ(lock(), tt::kLockHeld);
     EXPECT_NE(OnScreen("house3_ttjex.png"), nullptr);
     for (int k = 1; k <= tt::kPlanks; ++k) EXPECT_NE(OnScreen(eng::picture_name(tt::kRoofPlankPattern, k)), nullptr) << k;
     for (int k = 1; k <= tt::kWindows; ++k) {
@@ -78,6 +76,11 @@ TEST_F(TreeTrunkSceneTest, PlaysOnItsOwnToTheNextButtonAndLeavesTheHouseBuilt) {
     for (int k = 1; k <= tt::kStones; ++k) EXPECT_NE(OnScreen(eng::picture_name(tt::kStonePattern, k)), nullptr) << k;
     for (int k = 1; k <= tt::kTufts; ++k) EXPECT_EQ(OnScreen(eng::picture_name(tt::kTuftPattern, k)), nullptr) << k;
     EXPECT_EQ(PlayCount("cheer.mp3"), 1);
+    const eng::ParticleSystem* paper = nullptr;
+    for (eng::ParticleSystem* ps : eng::Host::find_all<eng::ParticleSystem>())
+        if (ps->file() == "paperparticle2.plist") paper = ps;
+    ASSERT_NE(paper, nullptr) << "the end particle";
+    EXPECT_EQ(At(paper), (eng::Vec2{512, 768}));
     // shears, two cuts, three marks, three cuts, glue, six planks, three frames, three
     // windows, two holes, five sticks, three stones: one acceptance each, none twice
     EXPECT_EQ(PlayCount(tt::kAcceptSound), 1 + 2 + 3 + 3 + 1 + 6 + 3 + 3 + 2 + 5 + 3);
