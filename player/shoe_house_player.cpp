@@ -185,7 +185,7 @@ private:
                     drop_on(shadow, in_hand);
                     if (t == house::kFirstStand || t == house::kSecondStand) last_stand_ = in_hand;
                 } else if (hinted) {
-                    slide_until(*hinted, [&] { return in_hand->has_running_actions(); });
+                    slide_until(*hinted, [&] { return taken_from_finger(in_hand); });
                 }
                 break;
         }
@@ -265,8 +265,11 @@ private:
             p_.fail("no place to take " + tool->picture() + " to");
             return;
         }
-        slide_until(Host::center_of(target), [&] { return tool->has_running_actions(); });
+        slide_until(Host::center_of(target), [&] { return taken_from_finger(tool); });
     }
+
+    // The tool no longer follows the finger: the game took it on (a jump, a strike, a trace).
+    bool taken_from_finger(const Sprite* tool) const { return (Host::center_of(tool) - finger_).length() > 1; }
 
     // ---- the finger ----
     void move(Vec2 point) {

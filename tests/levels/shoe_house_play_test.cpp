@@ -70,6 +70,9 @@ TEST_P(ShoeFromMapTest, LevelOneButtonToNextAndTheLoadingScreen) {
         EXPECT_FLOAT_EQ(house->scale_y(), 1.0f);
     }
     EXPECT_EQ(house->tool_no(), shoes::house::kToolCount);
+    EXPECT_EQ(PlayCount(shoes::house::kReturnSound) + PlayCount(shoes::dig::kReturnSound), 0)
+        << "every tool did its work at the first try";
+    EXPECT_EQ(PlayCount(shoes::house::kStrikeSound), 4) << "two strikes, each knocking twice";
     const auto events = EventsLogged();
     for (const char* e : {"ShoesViewStart", "ShoesViewPr2Start", "ShoesViewPr2End"}) EXPECT_TRUE(Logged(events, e)) << e;
     EXPECT_FALSE(Logged(events, "ShoesViewEnd")) << "the dig scene logs no end";
