@@ -86,5 +86,20 @@ TEST_F(TreeTrunkSceneTest, PlaysOnItsOwnToTheNextButtonAndLeavesTheHouseBuilt) {
     EXPECT_EQ(PlayCount(tt::kAcceptSound), 1 + 2 + 3 + 3 + 1 + 6 + 3 + 3 + 2 + 5 + 3);
 }
 
+// The leave-level popup over the level: touches under it pick nothing, and No resumes the
+// level, which then plays on to its end.
+TEST_F(TreeTrunkSceneTest, LeavePopupPausesTheLevelAndNoResumesIt) {
+    Player p(host());
+    ASSERT_TRUE(p.wait_until([] { return Player::find_on_screen(tt::kShearsThumbPicture) != nullptr; }, "the shears"));
+    p.wait(1.5);
+    ASSERT_TRUE(OpenLeavePopup(p)) << p.failure();
+    const int picks = PlayCount(tt::kPickSound);
+    host().tap(eng::Host::center_of(Player::find_on_screen(tt::kShearsThumbPicture)));
+    EXPECT_EQ(PlayCount(tt::kPickSound), picks) << "the popup keeps the touch from the level";
+    ASSERT_TRUE(AnswerLeavePopup(p, false)) << p.failure();
+    ASSERT_TRUE(PlayTreeTrunkHouse(p)) << p.failure();
+    EXPECT_TRUE(IsNextOnScreen());
+}
+
 }  // namespace
 }  // namespace tree_trunk_test
