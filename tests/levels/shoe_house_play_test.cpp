@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "player/frame_players.h"
+#include "screens/coin_panal.h"
 #include "player/shoe_house_player.h"
 #include "tests/levels/shoe_house_fixture.h"
 
@@ -54,7 +55,7 @@ TEST_P(ShoeFromMapTest, LevelOneButtonToNextAndTheLoadingScreen) {
     ShoesView* dig = eng::Host::find_first<ShoesView>();
     ASSERT_NE(dig, nullptr);
     EXPECT_EQ(LEVEL_NO, 1);
-    EXPECT_EQ(CoinPanal_ShoesView, dig->panel());
+    EXPECT_EQ(CoinPanal_ShoesView, eng::Host::find_first<coin_panal>()) << "the scene's own panel";
 
     const bool played = PlayShoeHouse(p);
     if (!played) log.print();
@@ -63,13 +64,13 @@ TEST_P(ShoeFromMapTest, LevelOneButtonToNextAndTheLoadingScreen) {
     ShoesViewPr2* house = eng::Host::find_first<ShoesViewPr2>();
     ASSERT_NE(house, nullptr);
     EXPECT_EQ(CoinPanal_ShoesView, nullptr) << "the dig scene's panel went with it";
-    EXPECT_EQ(CoinPanal_ShoesViewPr2, house->panel());
+    EXPECT_EQ(CoinPanal_ShoesViewPr2, eng::Host::find_first<coin_panal>());
     if (device.banner_height) {
         EXPECT_FLOAT_EQ(house->scale_y(), 1.0f - 150.0f / 1080.0f) << "the squeeze moved every touch point";
     } else {
         EXPECT_FLOAT_EQ(house->scale_y(), 1.0f);
     }
-    EXPECT_EQ(house->tool_no(), shoes::house::kToolCount);
+    EXPECT_EQ(eng::Host::find_picture(shoes::house::kColorCap)->opacity(), 255) << "the hat is sprayed";
     EXPECT_EQ(PlayCount(shoes::house::kReturnSound) + PlayCount(shoes::dig::kReturnSound), 0)
         << "every tool did its work at the first try";
     EXPECT_EQ(PlayCount(shoes::house::kStrikeSound), 4) << "two strikes, each knocking twice";
