@@ -12,10 +12,6 @@ using namespace tree_trunk;
 using eng::Vec2;
 namespace act = eng::act;
 
-namespace {
-constexpr const char* kUnlockTimer = "touch_manage";
-}  // namespace
-
 void TreeTrunkHouse_View::ToolCome(int n, float) {
     kit::StopHandHint(HandPointer);
     eng::audio::play(kToolComeSound);
@@ -126,7 +122,7 @@ void TreeTrunkHouse_View::ToolCome(int n, float) {
 
 void TreeTrunkHouse_View::onTouchMoved(eng::Touch& touch, eng::Event&) {
     const Vec2 p = convert_to_node_space(touch.location());
-    if (IdleTimerOn == 1) unschedule("IdelAnimation");
+    if (IdleTimerOn == 1) unschedule(kIdleTimer);
     switch (StepState) {
     case step::kShearsInHand: MoveShears(p); break;
     case step::kChainsawInHand: MoveChainsaw(p); break;

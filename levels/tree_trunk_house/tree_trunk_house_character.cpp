@@ -14,8 +14,6 @@ using eng::Vec2;
 namespace act = eng::act;
 
 namespace {
-constexpr const char* kRandomTimer = "RandomAnimation";
-constexpr const char* kIdleTimer = "IdelAnimation";
 constexpr int kMoodStand = 1, kMoodWalk = 2, kMoodLaugh = 3;
 constexpr int kCheerJump = 1;
 }  // namespace

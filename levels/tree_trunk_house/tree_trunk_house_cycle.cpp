@@ -122,8 +122,8 @@ void TreeTrunkHouse_View::MowTheLawn() {
     ToolCompleteParticle(kMowBurstAt, kMowBurstScale, kMowBurstDelay, kBurstFile);
 }
 
-void TreeTrunkHouse_View::onTouchEnded(eng::Touch& touch, eng::Event&) {
-    (void)convert_to_node_space(touch.location());
+// The lift's point plays no part: whatever the tool in hand, it goes home.
+void TreeTrunkHouse_View::onTouchEnded(eng::Touch&, eng::Event&) {
     TouchEndedIdleBlock();
     auto picture_back = [](Sprite* s, std::string picture) {
         return [s, picture = std::move(picture)] { s->set_picture(picture); };
@@ -193,7 +193,7 @@ void TreeTrunkHouse_View::ReturnTool(int pick, Sprite* tool, std::function<void(
 }
 
 void TreeTrunkHouse_View::UnlockLater(float delay) {
-    schedule_once("touch_manage", [this](float dt) { touch_manage(dt); }, delay);
+    schedule_once(kUnlockTimer, [this](float dt) { touch_manage(dt); }, delay);
 }
 
 void TreeTrunkHouse_View::touch_manage(float) { TouchLock = kUnlocked; }

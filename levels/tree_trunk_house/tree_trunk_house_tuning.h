@@ -39,6 +39,11 @@ inline constexpr int kLockOpening = 1000;  // from set-up until the first tool h
 inline constexpr int kLockHeld = 1;        // from a pick until the next unlock
 inline constexpr int kUnlocked = 0;
 
+// ---- Timer names (one timer per name on the scene layer) ----
+inline constexpr const char* kUnlockTimer = "touch_manage";
+inline constexpr const char* kRandomTimer = "RandomAnimation";
+inline constexpr const char* kIdleTimer = "IdelAnimation";
+
 // ---- Opacity states of targets and tools ----
 inline constexpr int kOpen = 255;     // target open / tool not finished
 inline constexpr int kDone = 254;     // target done / step's completion already ran
