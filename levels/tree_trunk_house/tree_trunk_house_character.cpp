@@ -25,11 +25,21 @@ bool TreeTrunkHouse_View::IsOutOnWalk() const {
     return x >= kOutOnWalkMinX && x <= kOutOnWalkMaxX;
 }
 
+// The random mood every 4 s, first after `first_delay`; restarting replaces the running one.
+void TreeTrunkHouse_View::StartMoods(float first_delay) {
+    ScheduleRepeating(kRandomTimer, [this](float dt) { RandomAnimation(dt); }, kRandomAnimInterval, -1, first_delay);
+}
+
+// The sad face 10 s from now, and every 10 s after.
+void TreeTrunkHouse_View::StartIdleTimer() {
+    ScheduleRepeating(kIdleTimer, [this](float dt) { IdelAnimation(dt); }, kIdleInterval, -1, kIdleInterval);
+}
+
 void TreeTrunkHouse_View::ArmCharacterTimers() {
     IdleTimerOn = 1;
     IdleFired = true;
-    ScheduleRepeating(kIdleTimer, [this](float dt) { IdelAnimation(dt); }, kIdleInterval, -1, kIdleInterval);
-    ScheduleRepeating(kRandomTimer, [this](float dt) { RandomAnimation(dt); }, kRandomAnimInterval, -1, kRandomAnimFirst);
+    StartIdleTimer();
+    StartMoods(kRandomAnimFirst);
 }
 
 void TreeTrunkHouse_View::TouchBeganIdleBlock() {
@@ -38,17 +48,15 @@ void TreeTrunkHouse_View::TouchBeganIdleBlock() {
     if (IdleFired) {
         IdleFired = false;
         const bool walking = RandomAnimNo == kMoodWalk && (Character->has_running_actions() || Character->x() > kHomeX);
-        if (!walking)
-            ScheduleRepeating(kRandomTimer, [this](float dt) { RandomAnimation(dt); }, kRandomAnimInterval, -1,
-                              kRandomAnimFirst);
+        if (!walking) StartMoods(kRandomAnimFirst);
     }
-    ScheduleRepeating(kIdleTimer, [this](float dt) { IdelAnimation(dt); }, kIdleInterval, -1, kIdleInterval);
+    StartIdleTimer();
 }
 
 void TreeTrunkHouse_View::TouchEndedIdleBlock() {
     if (IdleTimerOn != 1) return;
     IdleFired = true;
-    ScheduleRepeating(kIdleTimer, [this](float dt) { IdelAnimation(dt); }, kIdleInterval, -1, kIdleInterval);
+    StartIdleTimer();
 }
 
 // A walk cut short also silences its footsteps.
@@ -95,10 +103,7 @@ void TreeTrunkHouse_View::CharacterWalkAnimation() {
             Character->set_scale_x(-kCharacterScale);
         }),
         act::delay(kWalkBackRest),
-        act::call([this] {
-            ScheduleRepeating(kRandomTimer, [this](float dt) { RandomAnimation(dt); }, kRandomAnimInterval, -1,
-                              kRandomAnimFirst);
-        })));
+        act::call([this] { StartMoods(kRandomAnimFirst); })));
 }
 
 // Cuts the walk short and brings the character home in a hurry; then() runs at home.
@@ -126,10 +131,7 @@ void TreeTrunkHouse_View::Cheer() {
 }
 
 void TreeTrunkHouse_View::ToolComplateAnimation() {
-    auto restart_moods = [this] {
-        ScheduleRepeating(kRandomTimer, [this](float dt) { RandomAnimation(dt); }, kRandomAnimInterval, -1,
-                          kRandomAnimAfterCheer);
-    };
+    auto restart_moods = [this] { StartMoods(kRandomAnimAfterCheer); };
     if (RandomAnimNo == kMoodWalk) {
         SetMood(kAnimNormal);
         if (!IsOutOnWalk()) return;  // a walk that has just begun goes on

@@ -149,6 +149,8 @@ private:
     void TouchBeganIdleBlock();
     void TouchEndedIdleBlock();
     void ArmCharacterTimers();
+    void StartMoods(float first_delay);
+    void StartIdleTimer();
     bool IsOutOnWalk() const;
     void SetMood(const char* animation);
     kit::PraiseVoice Praise();
