@@ -103,6 +103,23 @@ TEST_F(PumpkinSceneTest, AFinishedAreaBurstsOnce) {
     Release();
 }
 
+// The paint sound's guard runs on the praise timer: a burst while it runs sounds, but its
+// praise voice is skipped and the count stays.
+TEST_F(PumpkinSceneTest, ABurstDuringThePaintSoundSkipsItsPraise) {
+    PlayUpTo(kFirstBrushStep, st::Brush1Pick);
+    const int praised = view().praise_count();
+    ASSERT_TRUE(PickUp("color_bucket_1_pvjex_2.png"));
+    const double start = host().time();
+    for (size_t i = 0; i < 5; ++i) MoveTo(TouchFor(pumpkin::kFramePoints[i]));  // under 0.1 s
+    host().advance(0.2);
+    EXPECT_EQ(PlayCount("tool_complete.mp3", start), 1);
+    int voices = 0;
+    for (const char* voice : pumpkin::kPraiseVoices) voices += PlayCount(voice, start);
+    EXPECT_EQ(voices, 0);
+    EXPECT_EQ(view().praise_count(), praised);
+    Release();
+}
+
 // Mend: each burst restarts its own particles; the area's burst (0.1 s) and the step's
 // final burst (0.5 s), asked for in the same move, both play.
 TEST_F(PumpkinSceneTest, TwoBurstsInOneDelayBothPlay) {
