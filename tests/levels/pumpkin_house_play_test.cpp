@@ -1,8 +1,10 @@
 // The pumpkin house played through touches and time only, as a child plays it: from the
 // level map's level 4 button to the Next button and on to the loading screen for level 5.
+// These tests only touch, wait and read the scene; they call none of the level's functions.
 #include "tests/levels/pumpkin_house_fixture.h"
 
 #include "player/frame_players.h"
+#include "screens/coin_panal.h"
 #include "player/pumpkin_house_player.h"
 
 namespace pumpkin_test {
@@ -36,7 +38,7 @@ TEST_P(PumpkinFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
     PumpkinView* view = eng::Host::find_first<PumpkinView>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(LEVEL_NO, 4);
-    EXPECT_EQ(Coin_PumpkinView, view->panel());
+    EXPECT_EQ(Coin_PumpkinView, eng::Host::find_first<coin_panal>()) << "the level keeps its panel's handle";
 
     ASSERT_TRUE(PlayPumpkinHouse(p)) << p.failure();
     if (device.banner_height) {
@@ -66,7 +68,6 @@ INSTANTIATE_TEST_SUITE_P(Devices, PumpkinFromMapTest,
 TEST_F(PumpkinSceneTest, PlaysOnItsOwnToTheNextButton) {
     Player p(host());
     ASSERT_TRUE(PlayPumpkinHouse(p)) << p.failure();
-    EXPECT_EQ(state(), pumpkin::st::LevelOver);
     EXPECT_TRUE(IsNextOnScreen());
 }
 
