@@ -44,6 +44,60 @@ TEST_F(PumpkinSceneTest, GrassFirstThenTheWeeds) {
     EXPECT_EQ(weeds->picture(), "backside_frem_3_pvjex.png");
 }
 
+// The third insect closes the box: it lands at 2.5 s, the lid jumps back from 3.2 s to
+// 4.2 s, the box leaves with the insects and the knife comes at 5.2 s.
+TEST_F(PumpkinSceneTest, TheThirdInsectClosesTheBox) {
+    PlayUpTo(2, st::PluckerPick);
+    eng::Sprite* plucker = OnScreen(pumpkin::kPlucker);
+    ASSERT_NE(plucker, nullptr);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(host().run_until([&] { return state() == st::PluckerPick && lock() == 0; }, 4));
+        ASSERT_TRUE(PickUp(pumpkin::kPlucker));
+        EXPECT_EQ(plucker->local_order(), pumpkin::kPluckerHeldZ) << "each pick raises the plucker again";
+        MoveTo(pumpkin::kInsectZones[i] - pumpkin::kInsectStep.probe_offset);
+        ASSERT_EQ(state(), i < 2 ? st::PluckerBusy : st::KnifePick) << "the last insect ends the step at once";
+        Release();
+        host().advance(1.05);
+        EXPECT_EQ(plucker->local_order(), pumpkin::kPluckerCatchZ) << "behind the insect it holds";
+    }
+    eng::SkeletonNode* pink = nullptr;
+    for (auto* s : eng::Host::find_all<eng::SkeletonNode>())
+        if (s->json_file() == pumpkin::kInsects[2].json) pink = s;
+    ASSERT_NE(pink, nullptr);
+    host().advance(2.5 - 1.05);
+    EXPECT_EQ(pink->position(), pumpkin::kInsectDrop2) << "in the box at 2.5 s";
+    eng::Sprite* lid = OnScreen(pumpkin::kBoxLidOpen);
+    ASSERT_NE(lid, nullptr);
+    host().advance(4.25 - 2.5);
+    EXPECT_EQ(lid->picture(), pumpkin::kBoxLidClosed) << "closed at 4.2 s";
+    EXPECT_TRUE(lid->has_running_actions()) << "and leaving";
+    EXPECT_EQ(state(), st::KnifePick);
+    host().advance(1.0);
+    EXPECT_TRUE(eng::Host::find_picture(pumpkin::kKnifeThumb)->has_running_actions()) << "the knife comes at 5.2 s";
+    host().advance(1.3);
+    EXPECT_FALSE(Player::is_on_screen(pink)) << "the insects left with the box";
+    EXPECT_EQ(lock(), 0);
+}
+
+// Each outline traces its own path, whichever is done first.
+TEST_F(PumpkinSceneTest, TheDoorOutlineCanBeDrawnFirst) {
+    PlayUpTo(5, st::MarkerPick);
+    ASSERT_TRUE(PickUp(pumpkin::kMarkerThumb));
+    MoveTo(pumpkin::kOutlineZones[2] - pumpkin::kMarkerStep.probe_offset);
+    ASSERT_EQ(state(), st::MarkerBusy);
+    Release();
+    eng::Sprite* marker = eng::Host::find_picture(pumpkin::kMarkerUse);
+    ASSERT_NE(marker, nullptr);
+    host().advance(1.0);
+    EXPECT_NEAR(marker->x(), pumpkin::kMarkerPaths[2][0].x, 0.5) << "on the door's path";
+    host().advance(4.05);
+    EXPECT_TRUE(OnScreen(pumpkin::kMarkerOutlines[2]));
+    EXPECT_FALSE(OnScreen(pumpkin::kMarkerOutlines[0]));
+    EXPECT_FALSE(OnScreen(pumpkin::kMarkerOutlines[1]));
+    EXPECT_EQ(PlayCount("marker.mp3"), 2) << "at 1 s and 3 s";
+}
+
 // The door knife cuts 135 above the finger: the probe (80 x 80) must reach the hole's box
 // (160 x 220 around the hole's place).
 TEST_F(PumpkinSceneTest, TheDoorKnifeReachesTheHoleFrom135Below) {
