@@ -10,6 +10,10 @@ namespace eng {
 // 0.10000000149 s).
 inline constexpr double kTimeEpsilon = 1e-6;
 
+// The point t of the way from `from` to `to` (t in 0..1), in double precision so float
+// values land exactly at both ends.
+inline double lerp(double from, double to, double t) { return from + (to - from) * t; }
+
 // An action that runs for a duration and is driven by its progress 0..1.
 class Timed : public Action {
 public:

@@ -16,8 +16,7 @@ public:
         from_ = target->opacity();
     }
     void update(double t) override {
-        const double v = from_ + (double(to_) - from_) * t;
-        target_->set_opacity(t >= 1 ? to_ : uint8_t(std::lround(v)));
+        target_->set_opacity(t >= 1 ? to_ : uint8_t(std::lround(lerp(from_, to_, t))));
     }
 
 private:
@@ -32,7 +31,7 @@ public:
         from_ = target->color();
     }
     void update(double t) override {
-        auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(std::lround(a + (double(b) - a) * t)); };
+        auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(std::lround(lerp(a, b, t))); };
         target_->set_color(t >= 1 ? to_ : Color3B{mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
     }
 

@@ -91,8 +91,7 @@ public:
             target_->set_position(to_);
             return;
         }
-        target_->set_position(float(from_.x + (double(to_.x) - from_.x) * t),
-                              float(from_.y + (double(to_.y) - from_.y) * t));
+        target_->set_position(float(lerp(from_.x, to_.x, t)), float(lerp(from_.y, to_.y, t)));
     }
 
 private:
@@ -150,8 +149,7 @@ public:
             target_->set_scale(to_x_, to_y_);
             return;
         }
-        target_->set_scale(float(from_x_ + (double(to_x_) - from_x_) * t),
-                           float(from_y_ + (double(to_y_) - from_y_) * t));
+        target_->set_scale(float(lerp(from_x_, to_x_, t)), float(lerp(from_y_, to_y_, t)));
     }
 
 protected:
