@@ -90,14 +90,7 @@ eng::ActionPtr pop(bool with_sound) {
 
 }  // namespace
 
-std::shared_ptr<eng::Scene> LevelScreen::createScene() {
-    auto scene = eng::Scene::create();
-    if (auto layer = eng::create_node<LevelScreen>())
-        scene->add_child(layer);
-    else
-        eng::log::error("LevelScreen", "set-up failed; the level map scene is empty");
-    return scene;
-}
+std::shared_ptr<eng::Scene> LevelScreen::createScene() { return eng::scene_with<LevelScreen>("LevelScreen"); }
 
 bool LevelScreen::init() {
     using namespace eng::act;

@@ -57,14 +57,7 @@ constexpr const char* kButtonSound = "button_sound.mp3";
 
 }  // namespace
 
-std::shared_ptr<eng::Scene> loading_screen::createScene() {
-    auto scene = eng::Scene::create();
-    if (auto layer = eng::create_node<loading_screen>())
-        scene->add_child(layer);
-    else
-        eng::log::error("loading_screen", "set-up failed; the splash scene is empty");
-    return scene;
-}
+std::shared_ptr<eng::Scene> loading_screen::createScene() { return eng::scene_with<loading_screen>("loading_screen"); }
 
 bool loading_screen::init() {
     using namespace eng::act;

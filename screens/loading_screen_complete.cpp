@@ -78,14 +78,7 @@ constexpr const char* kVideoSponsorSound = "chat.mp3";
 
 }  // namespace
 
-std::shared_ptr<eng::Scene> LoadingScreen_Complete::createScene() {
-    auto scene = eng::Scene::create();
-    if (auto layer = eng::create_node<LoadingScreen_Complete>())
-        scene->add_child(layer);
-    else
-        eng::log::error("LoadingScreen_Complete", "set-up failed; the loading scene is empty");
-    return scene;
-}
+std::shared_ptr<eng::Scene> LoadingScreen_Complete::createScene() { return eng::scene_with<LoadingScreen_Complete>("LoadingScreen_Complete"); }
 
 bool LoadingScreen_Complete::init() {
     using namespace eng::act;

@@ -54,14 +54,7 @@ constexpr const char* kVideoSponsorSound = "chat.mp3";
 
 }  // namespace
 
-std::shared_ptr<eng::Scene> MainScreen::createScene() {
-    auto scene = eng::Scene::create();
-    if (auto layer = eng::create_node<MainScreen>())
-        scene->add_child(layer);
-    else
-        eng::log::error("MainScreen", "set-up failed; the main menu scene is empty");
-    return scene;
-}
+std::shared_ptr<eng::Scene> MainScreen::createScene() { return eng::scene_with<MainScreen>("MainScreen"); }
 
 bool MainScreen::init() {
     using namespace eng::act;

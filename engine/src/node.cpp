@@ -210,4 +210,6 @@ Scene::Scene() {
 
 std::shared_ptr<Scene> Scene::create() { return create_node<Scene>(); }
 
+void log_empty_scene(const std::string& tag) { log::error(tag, "set-up failed; the scene stays empty"); }
+
 }  // namespace eng

@@ -49,12 +49,7 @@ eng::ParticleSystem* AddParticle(eng::Node* parent, const char* plist, Vec2 pos,
 std::shared_ptr<eng::Scene> Acorn_House_View::createScene() {
     for (const PictureSize& entry : kPictureSizes)
         eng::Pictures::instance().add_sizes({{entry.picture, entry.size}});
-    auto scene = eng::Scene::create();
-    if (auto layer = create())
-        scene->add_child(std::move(layer));
-    else
-        eng::log::error("AcornHouse", "the acorn house could not be set up; its scene stays empty");
-    return scene;
+    return eng::scene_with<Acorn_House_View>("Acorn_House_View");
 }
 
 std::shared_ptr<Acorn_House_View> Acorn_House_View::create() {

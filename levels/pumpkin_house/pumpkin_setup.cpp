@@ -58,14 +58,7 @@ void RegisterPictureSizes() {
 
 std::shared_ptr<eng::Scene> PumpkinView::createScene() {
     RegisterPictureSizes();
-    auto scene = eng::Scene::create();
-    auto layer = eng::create_node<PumpkinView>();
-    if (!layer) {
-        eng::log::error("PumpkinView", "set-up failed; the scene stays empty");
-        return scene;
-    }
-    scene->add(std::move(layer));
-    return scene;
+    return eng::scene_with<PumpkinView>("PumpkinView");
 }
 
 PumpkinView::~PumpkinView() { kit::release_panel(&Coin_PumpkinView, Panel); }

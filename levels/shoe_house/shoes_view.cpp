@@ -15,9 +15,7 @@ using namespace shoes::dig;
 
 std::shared_ptr<Scene> ShoesView::createScene() {
     RegisterDigPictureSizes();
-    auto scene = Scene::create();
-    if (auto layer = create_node<ShoesView>()) scene->add(std::move(layer));
-    return scene;
+    return scene_with<ShoesView>("ShoesView");
 }
 
 ShoesView::~ShoesView() { kit::release_panel(&CoinPanal_ShoesView, Panel); }

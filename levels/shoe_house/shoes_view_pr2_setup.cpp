@@ -26,9 +26,7 @@ Sprite* AddSprite(Node* parent, const std::string& picture, Vec2 at, int order =
 
 std::shared_ptr<Scene> ShoesViewPr2::createScene() {
     RegisterHousePictureSizes();
-    auto scene = Scene::create();
-    if (auto layer = create_node<ShoesViewPr2>()) scene->add(std::move(layer));
-    return scene;
+    return scene_with<ShoesViewPr2>("ShoesViewPr2");
 }
 
 ShoesViewPr2::~ShoesViewPr2() { kit::release_panel(&CoinPanal_ShoesViewPr2, Panel); }

@@ -15,14 +15,7 @@ namespace act = eng::act;
 
 std::shared_ptr<eng::Scene> TreeTrunkHouse_View::createScene() {
     RegisterPictureSizes();
-    auto scene = eng::Scene::create();
-    auto layer = eng::create_node<TreeTrunkHouse_View>();
-    if (layer) {
-        scene->add_child(layer);
-    } else {
-        eng::log::error("TreeTrunkHouse_View", "set-up failed; the scene stays empty");
-    }
-    return scene;
+    return eng::scene_with<TreeTrunkHouse_View>("TreeTrunkHouse_View");
 }
 
 // The global must not outlive the panel it points to; a newer scene of this level may

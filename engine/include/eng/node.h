@@ -199,4 +199,19 @@ std::shared_ptr<T> create_node(Args&&... args) {
     return node;
 }
 
+// Logs that a screen's layer could not be set up and its scene stays empty.
+void log_empty_scene(const std::string& tag);
+
+// A scene holding one layer of type T built by create_node; a failed set-up leaves the
+// scene empty and is logged under `tag`.
+template <class T>
+std::shared_ptr<Scene> scene_with(const std::string& tag) {
+    auto scene = Scene::create();
+    if (auto layer = create_node<T>())
+        scene->add_child(std::move(layer));
+    else
+        log_empty_scene(tag);
+    return scene;
+}
+
 }  // namespace eng
