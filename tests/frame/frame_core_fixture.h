@@ -22,27 +22,11 @@
 #include "eng/log.h"
 #include "screens/coin_panal.h"
 #include "screens/exit_popup.h"
+#include "support/game_fixture.h"
 
 namespace frame_test {
 
-// Puts every global of the game back to its value at process start.
-inline void ResetGameGlobals() {
-    LEVEL_NO = 0;
-    soundbg = 0;
-    ExitName.clear();
-    NextName.clear();
-    RateUsManage = false;
-    ResolutionSize = {0, 0};
-    Device_Resosultion_Height = 0;
-    StoreiconadX = StoreiconadY = 0;
-    for (coin_panal** p : {&CoinPanal_ShoesView, &CoinPanal_ShoesViewPr2, &Coin_Acorn_House_View,
-                           &Coin_TreeTrunkHouse_View, &Coin_PumpkinView, &Shell_HouseCoin, &coin_MashroomHouse,
-                           &WaterMelonCoin_View, &coin_Flower})
-        *p = nullptr;
-    vendrillRewardListener.store(nullptr);
-    ClearBridgeCalls();
-    SetSimulatedAnswers({});
-}
+using game_test::ResetGameGlobals;
 
 // What a level scene does with its panel, and little else: the prologue, a listener of
 // its own (swallowing or not) that counts the touches it gets, and a ticking action that
@@ -116,12 +100,7 @@ inline std::vector<std::string> OperationsCalled() {
     return out;
 }
 
-inline std::vector<std::string> EventsLogged() {
-    std::vector<std::string> out;
-    for (const auto& r : eng::analytics::records())
-        if (r.kind == eng::analytics::Record::Kind::Event) out.push_back(r.name);
-    return out;
-}
+using game_test::EventsLogged;
 
 // A launched game on a device frame, with the globals fresh.
 class FrameCoreTest : public ::testing::Test {
@@ -157,6 +136,6 @@ protected:
 
 // Design points of the panel's buttons.
 inline constexpr eng::Vec2 kLevelMapButton{50, 720};
-inline constexpr eng::Vec2 kNextButtonShown{137, 720};
+inline constexpr eng::Vec2 kNextButtonShown = game_test::kNextButtonPlace;
 
 }  // namespace frame_test

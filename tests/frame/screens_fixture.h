@@ -22,23 +22,11 @@
 #include "screens/coin_panal.h"
 #include "player/frame_players.h"
 #include "player/player.h"
+#include "support/game_fixture.h"
 
 namespace screens_test {
 
-// The game's globals as a fresh process has them (tests launch many times in one process).
-inline void ResetGameGlobals() {
-    LEVEL_NO = 0;
-    soundbg = 0;
-    ExitName.clear();
-    NextName.clear();
-    RateUsManage = false;
-    ResolutionSize = {0, 0};
-    Device_Resosultion_Height = 0;
-    StoreiconadX = StoreiconadY = 0;
-    vendrillRewardListener.store(nullptr);
-    ClearBridgeCalls();
-    SetSimulatedAnswers({});
-}
+using game_test::ResetGameGlobals;
 
 // A level as the frame sees one: the set-up prologue of every level scene, then its level
 // end (Next on screen) a second later.

@@ -1,98 +1,29 @@
 // The acorn house played through touches and time only, as a child plays it: from the level
 // map's level 2 button to the Next button and on to the loading screen for level 3.
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "bridge/bridge_log.h"
-#include "bridge/vendrill.h"
-#include "eng/analytics.h"
-#include "eng/audio.h"
-#include "eng/director.h"
-#include "eng/host.h"
 #include "levels/acorn_house/acorn_house_view.h"
 #include "levels/common/burst.h"
 #include "player/acorn_house_player.h"
-#include "player/frame_players.h"
+#include "support/game_fixture.h"
 #include "tests/levels/acorn_house_fixture.h"
 
 namespace {
 
-// The globals as a fresh process has them: tests launch many times in one process.
-void ResetGlobals() {
-    LEVEL_NO = 0;
-    soundbg = 0;
-    ExitName.clear();
-    NextName.clear();
-    RateUsManage = false;
-    ResolutionSize = {0, 0};
-    Device_Resosultion_Height = 0;
-    StoreiconadX = StoreiconadY = 0;
-    Coin_Acorn_House_View = nullptr;
-    vendrillRewardListener.store(nullptr);
-    ClearBridgeCalls();
-    SetSimulatedAnswers({});
-}
-
-std::vector<std::string> Events() {
-    std::vector<std::string> out;
-    for (const auto& r : eng::analytics::records())
-        if (r.kind == eng::analytics::Record::Kind::Event) out.push_back(r.name);
-    return out;
-}
-
-bool Logged(const std::string& event) {
-    const auto events = Events();
-    return std::find(events.begin(), events.end(), event) != events.end();
-}
-
-int PlayCount(const std::string& file) {
-    int n = 0;
-    for (const auto& s : eng::audio::history()) n += s.file == file;
-    return n;
-}
+using game_test::Logged;
+using game_test::PlayCount;
 
 // The player's steps, printed when a play fails (or always with ACORN_TRACE set).
-struct StepLog {
-    explicit StepLog(Player& p) {
-        p.set_entry_sink([this](const PlayEntry& e) {
-            if (e.kind == PlayEntry::Kind::Step) steps.push_back(std::to_string(e.time) + " " + e.text);
-        });
-    }
-    void print_if(bool failed) const {
-        if (!failed && !std::getenv("ACORN_TRACE")) return;
-        for (size_t i = steps.size() > 60 ? steps.size() - 60 : 0; i < steps.size(); ++i) std::cerr << steps[i] << "\n";
-    }
-    std::vector<std::string> steps;
-};
+constexpr game_test::StepLogSettings kAcornSteps{.keep = 60, .trace_variable = "ACORN_TRACE"};
 
-struct Device {
-    const char* name;
-    const char* banner_height;  // what the ad SDK answers; null: no banner
-};
-
-class AcornFromMap : public ::testing::TestWithParam<Device> {
-protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-};
+class AcornFromMap : public game_test::FromMapTest {};
 
 TEST_P(AcornFromMap, LevelButtonToNextAndTheLoadingScreen) {
-    const Device device = GetParam();
-    eng::HostOptions options;
-    options.frame_size = {1920, 1080};
-    eng::Host host(options);
-    if (device.banner_height) SetSimulatedAnswers({.bannerHeight = std::string(device.banner_height)});
-    Player p(host);
-    StepLog log(p);
-    ASSERT_TRUE(PlaySplash(p)) << p.failure();
-    ASSERT_TRUE(PlayMainMenu(p)) << p.failure();
-    ASSERT_TRUE(OpenLevelFromMap(p, 2)) << p.failure();
+    Player& p = Launch();
+    game_test::StepLog log(p, kAcornSteps);
+    ASSERT_NO_FATAL_FAILURE(OpenLevel(2));
 
     Acorn_House_View* view = eng::Host::find_first<Acorn_House_View>();
     ASSERT_NE(view, nullptr);
@@ -105,30 +36,22 @@ TEST_P(AcornFromMap, LevelButtonToNextAndTheLoadingScreen) {
     const bool played = PlayAcornHouse(p);
     log.print_if(!played);
     ASSERT_TRUE(played) << p.failure();
-    if (device.banner_height)
-        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f - 150.0f / 1080.0f) << "the squeeze moved every touch point";
-    else
-        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f);
+    ExpectBannerSqueeze(view);
     EXPECT_TRUE(Logged("AcornHouseViewEnd"));
-    eng::Sprite* next = Player::find_on_screen("next_button.png");
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->position(), (eng::Vec2{137, 720}));
+    ASSERT_NO_FATAL_FAILURE(ExpectNextButtonAtItsPlace());
 
-    ASSERT_TRUE(TapNext(p)) << p.failure();
-    EXPECT_TRUE(IsLoadingScreenOnScreen());
-    EXPECT_EQ(LEVEL_NO, 3);
+    ASSERT_NO_FATAL_FAILURE(TapNextToTheLoadingScreen(3));
     EXPECT_TRUE(Logged("AcornHouseViewNext"));
     EXPECT_EQ(Coin_Acorn_House_View, nullptr) << "the panel went with the scene";
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, AcornFromMap,
-                         ::testing::Values(Device{"NoBanner", nullptr}, Device{"Banner150On1080", "150"}),
+INSTANTIATE_TEST_SUITE_P(Devices, AcornFromMap, ::testing::ValuesIn(game_test::kDevices),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What a finished level leaves: every piece where it landed, each acceptance once, the
 // praise voices in their fixed turn.
 TEST_F(AcornHouseTest, PlaysOnItsOwnAndLeavesTheHouseBuilt) {
-    StepLog log(player_);
+    game_test::StepLog log(player_, kAcornSteps);
     const bool played = PlayAcornHouse(player_);
     log.print_if(!played);
     ASSERT_TRUE(played) << player_.failure();

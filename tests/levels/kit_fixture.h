@@ -2,47 +2,32 @@
 // into which a test puts the few nodes a kit piece works on.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 
-#include "eng/audio.h"
 #include "eng/director.h"
 #include "eng/host.h"
 #include "eng/nodes.h"
+#include "support/game_fixture.h"
 
 namespace kit_test {
 
-class KitTest : public ::testing::Test {
+class KitTest : public game_test::BareDeviceTest {
 protected:
     void SetUp() override {
-        eng::HostOptions options;
-        options.frame_size = {1024, 768};
-        options.call_app_init = false;
-        host_ = std::make_unique<eng::Host>(options);
-        eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
+        BareDeviceTest::SetUp();
         auto scene = eng::Scene::create();
         layer_ = scene->add(eng::Layer::create());
         eng::director().run_with_scene(std::move(scene));
         host_->step();
     }
-    void TearDown() override { host_.reset(); }
 
     eng::Sprite* sprite(const std::string& picture, eng::Vec2 at = {}) {
         auto s = eng::Sprite::create(picture);
         s->set_position(at);
         return layer_->add(std::move(s));
     }
-    void advance(double seconds) { host_->advance(seconds); }
-    static int plays(const std::string& file) {
-        int n = 0;
-        for (const auto& s : eng::audio::history())
-            if (s.file == file) ++n;
-        return n;
-    }
+    static int plays(const std::string& file) { return game_test::PlayCount(file); }
 
-    std::unique_ptr<eng::Host> host_;
     eng::Layer* layer_ = nullptr;
 };
 

@@ -2,74 +2,38 @@
 // (one design unit a pixel), or the whole game launched, with the globals fresh.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/globals.h"
-#include "bridge/bridge_log.h"
-#include "bridge/vendrill.h"
-#include "eng/analytics.h"
-#include "eng/audio.h"
-#include "eng/director.h"
 #include "eng/host.h"
 #include "levels/pumpkin_house/pumpkin_view.h"
 #include "player/player.h"
 #include "player/pumpkin_house_player.h"
+#include "support/game_fixture.h"
 
 namespace pumpkin_test {
 
-inline void ResetGlobals() {
-    LEVEL_NO = 0;
-    soundbg = 0;
-    ExitName.clear();
-    NextName.clear();
-    Coin_PumpkinView = nullptr;
-    vendrillRewardListener.store(nullptr);
-    ClearBridgeCalls();
-    SetSimulatedAnswers({});
-}
-
-inline int PlayCount(const std::string& file, double since = -1) {
-    int n = 0;
-    for (const auto& s : eng::audio::history())
-        if (s.file == file && s.started_at > since) ++n;
-    return n;
-}
-
-inline std::vector<std::string> EventsLogged() {
-    std::vector<std::string> out;
-    for (const auto& r : eng::analytics::records())
-        if (r.kind == eng::analytics::Record::Kind::Event) out.push_back(r.name);
-    return out;
-}
+using game_test::EventsLogged;
+using game_test::Logged;
+using game_test::PlayCount;
 
 // The scene on its own, driven by touches in design points (= device pixels here).
-class PumpkinSceneTest : public ::testing::Test {
+// The frame is not given the level design space: the scene runs in the frame's own points.
+class PumpkinSceneTest : public game_test::BareDeviceTest {
 protected:
+    PumpkinSceneTest() : BareDeviceTest({.exact_fit_design = false}) {}
+
     void SetUp() override {
-        ResetGlobals();
-        eng::HostOptions options;
-        options.frame_size = {1024, 768};
-        options.call_app_init = false;
-        host_ = std::make_unique<eng::Host>(options);
+        BareDeviceTest::SetUp();
         BeforeScene();
         eng::director().run_with_scene(PumpkinView::createScene());
         host_->step();
         view_ = eng::Host::find_first<PumpkinView>();
         ASSERT_NE(view_, nullptr);
     }
-    void TearDown() override {
-        host_.reset();
-        ResetGlobals();
-    }
 
     // Runs after the host is made and before the scene is built.
     virtual void BeforeScene() {}
-    eng::Host& host() { return *host_; }
     // Plays the first `steps` steps of the level with touches, then waits until the next
     // tool can be taken (its pick value, unlocked).
     void PlayUpTo(int steps, int pick_value) {
@@ -109,7 +73,6 @@ protected:
         host_->step();
     }
 
-    std::unique_ptr<eng::Host> host_;
     PumpkinView* view_ = nullptr;
 };
 

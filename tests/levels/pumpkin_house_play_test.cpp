@@ -10,59 +10,28 @@
 namespace pumpkin_test {
 namespace {
 
-struct Device {
-    const char* name;
-    const char* banner_height;  // what the ad SDK answers; null: no banner
-};
-
-class PumpkinFromMapTest : public ::testing::TestWithParam<Device> {
-protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-};
+class PumpkinFromMapTest : public game_test::FromMapTest {};
 
 TEST_P(PumpkinFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
-    const Device device = GetParam();
-    eng::HostOptions options;
-    options.frame_size = {1920, 1080};
-    eng::Host host(options);
-    if (device.banner_height) {
-        SimulatedAnswers answers;
-        answers.bannerHeight = std::string(device.banner_height);
-        SetSimulatedAnswers(answers);
-    }
-    Player p(host);
-    ASSERT_TRUE(PlaySplash(p)) << p.failure();
-    ASSERT_TRUE(PlayMainMenu(p)) << p.failure();
-    ASSERT_TRUE(OpenLevelFromMap(p, 4)) << p.failure();
+    Player& p = Launch();
+    ASSERT_NO_FATAL_FAILURE(OpenLevel(4));
     PumpkinView* view = eng::Host::find_first<PumpkinView>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(LEVEL_NO, 4);
     EXPECT_EQ(Coin_PumpkinView, eng::Host::find_first<coin_panal>()) << "the level keeps its panel's handle";
 
     ASSERT_TRUE(PlayPumpkinHouse(p)) << p.failure();
-    if (device.banner_height) {
-        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f - 150.0f / 1080.0f) << "the squeeze moved every touch point";
-    } else {
-        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f);
-    }
-    const auto events = EventsLogged();
-    EXPECT_NE(std::find(events.begin(), events.end(), "PumpkinViewStart"), events.end());
-    EXPECT_NE(std::find(events.begin(), events.end(), "PumpkinViewEnd"), events.end());
-    eng::Sprite* next = Player::find_on_screen("next_button.png");
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->position(), (eng::Vec2{137, 720}));
+    ExpectBannerSqueeze(view);
+    EXPECT_TRUE(Logged("PumpkinViewStart"));
+    EXPECT_TRUE(Logged("PumpkinViewEnd"));
+    ASSERT_NO_FATAL_FAILURE(ExpectNextButtonAtItsPlace());
 
-    ASSERT_TRUE(TapNext(p)) << p.failure();
-    EXPECT_TRUE(IsLoadingScreenOnScreen());
-    EXPECT_EQ(LEVEL_NO, 5);
-    const auto after = EventsLogged();
-    EXPECT_NE(std::find(after.begin(), after.end(), "PumpkinViewNext"), after.end());
+    ASSERT_NO_FATAL_FAILURE(TapNextToTheLoadingScreen(5));
+    EXPECT_TRUE(Logged("PumpkinViewNext"));
     EXPECT_EQ(Coin_PumpkinView, nullptr) << "the panel went with the scene";
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, PumpkinFromMapTest,
-                         ::testing::Values(Device{"NoBanner", nullptr}, Device{"Banner150On1080", "150"}),
+INSTANTIATE_TEST_SUITE_P(Devices, PumpkinFromMapTest, ::testing::ValuesIn(game_test::kDevices),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PumpkinSceneTest, PlaysOnItsOwnToTheNextButton) {

@@ -8,22 +8,7 @@ namespace {
 using eng::Vec2;
 namespace house = shoes::house;
 
-class ShoeFaultTest : public ShoeSceneTest {
-protected:
-    // Brings tools in by their arrivals until `tool` waits in the tray, unlocked.
-    ShoesViewPr2* HouseAtTool(int tool) {
-        ShoesViewPr2* view = OpenHouse();
-        while (view->tool_no() < tool) view->ToolCome(1);
-        advance(2);
-        return view;
-    }
-    // Drags from the node's centre to `to`, a move a frame, without lifting.
-    void drag_to(const eng::Node* from, Vec2 to, int steps = 20) {
-        down_on(from);
-        const Vec2 start = finger_;
-        for (int i = 1; i <= steps; ++i) move_to(start + (to - start) * (static_cast<float>(i) / steps));
-    }
-};
+class ShoeFaultTest : public ShoeSceneTest {};
 
 // A second touch during the hammer's return used to strike: ToolCome(1) ran twice and a
 // part was skipped for good.

@@ -2,76 +2,28 @@
 // (one design unit a pixel) with the globals fresh, and small readers of what it shows.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/globals.h"
-#include "bridge/bridge_log.h"
-#include "bridge/vendrill.h"
-#include "eng/analytics.h"
-#include "eng/audio.h"
-#include "eng/director.h"
 #include "eng/host.h"
 #include "levels/shoe_house/shoes_tuning.h"
 #include "levels/shoe_house/shoes_view.h"
 #include "levels/shoe_house/shoes_view_pr2.h"
+#include "support/game_fixture.h"
 
 namespace shoe_test {
 
-inline void ResetGlobals() {
-    LEVEL_NO = 0;
-    soundbg = 0;
-    ExitName.clear();
-    NextName.clear();
-    CoinPanal_ShoesView = nullptr;
-    CoinPanal_ShoesViewPr2 = nullptr;
-    vendrillRewardListener.store(nullptr);
-    ClearBridgeCalls();
-    SetSimulatedAnswers({});
-}
-
-inline int PlayCount(const std::string& file, double since = -1) {
-    int n = 0;
-    for (const auto& s : eng::audio::history())
-        if (s.file == file && s.started_at > since) ++n;
-    return n;
-}
-
-inline bool IsPlaying(const std::string& file) {
-    for (const auto& s : eng::audio::playing())
-        if (s.file == file) return true;
-    return false;
-}
-
-inline std::vector<std::string> EventsLogged() {
-    std::vector<std::string> out;
-    for (const auto& r : eng::analytics::records())
-        if (r.kind == eng::analytics::Record::Kind::Event) out.push_back(r.name);
-    return out;
-}
+using game_test::EventsLogged;
+using game_test::IsPlaying;
+using game_test::Logged;
+using game_test::PlayCount;
 
 inline eng::Sprite* Pic(const std::string& picture) { return eng::Host::find_picture(picture); }
 inline eng::Sprite* Pic(const char* pattern, int n) { return eng::Host::find_picture(eng::picture_name(pattern, n)); }
 
 // A scene on its own, driven by touches in design points (= device pixels here).
-class ShoeSceneTest : public ::testing::Test {
+class ShoeSceneTest : public game_test::BareDeviceTest {
 protected:
-    void SetUp() override {
-        ResetGlobals();
-        eng::HostOptions options;
-        options.frame_size = {1024, 768};
-        options.call_app_init = false;
-        host_ = std::make_unique<eng::Host>(options);
-        eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
-    }
-    void TearDown() override {
-        host_.reset();
-        ResetGlobals();
-    }
-
     ShoesView* OpenDig() {
         eng::director().run_with_scene(ShoesView::createScene());
         host_->step();
@@ -82,9 +34,6 @@ protected:
         host_->step();
         return eng::Host::find_first<ShoesViewPr2>();
     }
-
-    eng::Host& host() { return *host_; }
-    void advance(double seconds) { host_->advance(seconds); }
 
     // Finger down on the node's centre, a frame.
     void down_on(const eng::Node* node) {
@@ -101,8 +50,21 @@ protected:
         host_->touch_up(finger_);
         host_->step();
     }
+    // Drags from the node's centre to `to`, a move a frame, without lifting.
+    void drag_to(const eng::Node* from, eng::Vec2 to, int steps = 20) {
+        down_on(from);
+        const eng::Vec2 start = finger_;
+        for (int i = 1; i <= steps; ++i) move_to(start + (to - start) * (static_cast<float>(i) / steps));
+    }
+    // The second scene with its tools brought in by their arrivals until `tool` waits in
+    // the tray, unlocked.
+    ShoesViewPr2* HouseAtTool(int tool) {
+        ShoesViewPr2* view = OpenHouse();
+        while (view->tool_no() < tool) view->ToolCome(1);
+        advance(2);
+        return view;
+    }
 
-    std::unique_ptr<eng::Host> host_;
     eng::Vec2 finger_;
 };
 

@@ -9,12 +9,6 @@ namespace house = shoes::house;
 
 class ShoeRubTest : public ShoeSceneTest {
 protected:
-    ShoesViewPr2* HouseAtTool(int tool) {
-        ShoesViewPr2* view = OpenHouse();
-        while (view->tool_no() < tool) view->ToolCome(1);
-        advance(2);
-        return view;
-    }
     // Where the finger goes for the shower's water to land on the node.
     static Vec2 ShowerFingerFor(const eng::Node* target) { return target->position() - house::kShowerProbeOffset; }
     void slide_to(Vec2 to, int steps = 10) {

@@ -9,17 +9,6 @@ namespace house = shoes::house;
 
 class ShoeStepsTest : public ShoeSceneTest {
 protected:
-    ShoesViewPr2* HouseAtTool(int tool) {
-        ShoesViewPr2* view = OpenHouse();
-        while (view->tool_no() < tool) view->ToolCome(1);
-        advance(2);
-        return view;
-    }
-    void drag_to(const eng::Node* from, Vec2 to, int steps = 20) {
-        down_on(from);
-        const Vec2 start = finger_;
-        for (int i = 1; i <= steps; ++i) move_to(start + (to - start) * (static_cast<float>(i) / steps));
-    }
     static eng::SkeletonNode* Mouse() { return eng::Host::find_first<eng::SkeletonNode>(); }
 };
 

@@ -2,87 +2,41 @@
 // device (one design unit a pixel) with the globals fresh, and small touch helpers.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "app/globals.h"
-#include "bridge/bridge_log.h"
-#include "bridge/vendrill.h"
-#include "eng/analytics.h"
-#include "eng/audio.h"
-#include "eng/director.h"
 #include "eng/host.h"
 #include "eng/random.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
 #include "player/player.h"
+#include "support/game_fixture.h"
 
 namespace tree_trunk_test {
 
 namespace tt = tree_trunk;
 
-inline void ResetGlobals() {
-    LEVEL_NO = 0;
-    soundbg = 0;
-    ExitName.clear();
-    NextName.clear();
-    Coin_TreeTrunkHouse_View = nullptr;
-    vendrillRewardListener.store(nullptr);
-    ClearBridgeCalls();
-    SetSimulatedAnswers({});
-}
-
-// Plays of a sound since a simulated time (all when since < 0).
-inline int PlayCount(const std::string& file, double since = -1) {
-    int n = 0;
-    for (const auto& s : eng::audio::history())
-        if (s.file == file && s.started_at > since) ++n;
-    return n;
-}
-
-// When a sound last started (-1: never).
-inline double LastPlayedAt(const std::string& file) {
-    double at = -1;
-    for (const auto& s : eng::audio::history())
-        if (s.file == file) at = s.started_at;
-    return at;
-}
-
-inline std::vector<std::string> EventsLogged() {
-    std::vector<std::string> out;
-    for (const auto& r : eng::analytics::records())
-        if (r.kind == eng::analytics::Record::Kind::Event) out.push_back(r.name);
-    return out;
-}
+using game_test::EventsLogged;
+using game_test::LastPlayedAt;
+using game_test::Logged;
+using game_test::PlayCount;
 
 // The scene on its own, driven by touches in design points (= device pixels here).
-class TreeTrunkSceneTest : public ::testing::Test {
+class TreeTrunkSceneTest : public game_test::BareDeviceTest {
 protected:
     // Seconds from set-up until the shears can be picked: the opening (4.4 s), then the
     // arrival's hint (1 s) and unlock (0.2 s).
     static constexpr double kFirstToolReady = 4.4 + 1.2;
 
     void SetUp() override {
-        ResetGlobals();
-        eng::HostOptions options;
-        options.frame_size = {1024, 768};
-        options.call_app_init = false;
-        host_ = std::make_unique<eng::Host>(options);
-        eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
+        BareDeviceTest::SetUp();
         eng::director().run_with_scene(TreeTrunkHouse_View::createScene());
         view_ = eng::Host::find_first<TreeTrunkHouse_View>();
         ASSERT_NE(view_, nullptr);
     }
-    void TearDown() override {
-        host_.reset();
-        ResetGlobals();
-    }
 
 public:  // rows of case tables reach the helpers too
-    eng::Host& host() { return *host_; }
+    using BareDeviceTest::host;
     TreeTrunkHouse_View& view() { return *view_; }
     int state() const { return view_->step_state(); }
     int lock() const { return view_->touch_lock(); }
@@ -130,7 +84,6 @@ public:  // rows of case tables reach the helpers too
         return host_->run_until([&] { return state() == value && lock() == 0; }, bound);
     }
 
-    std::unique_ptr<eng::Host> host_;
     TreeTrunkHouse_View* view_ = nullptr;
     eng::Vec2 finger_;
 };

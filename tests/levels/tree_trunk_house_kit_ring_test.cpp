@@ -1,23 +1,19 @@
 // The kit's ring hint, which the tree-trunk house brought to the kit: the ring pulses where
 // it is put and parks itself after its last pulse, or when parked by the step.
-#include <gtest/gtest.h>
-
-#include <memory>
-
-#include "app/globals.h"
 #include "eng/director.h"
 #include "eng/host.h"
 #include "levels/common/ring_hint.h"
+#include "support/game_fixture.h"
 
 namespace {
 
-class RingHintTest : public ::testing::Test {
+// The ring alone on a scene, resting at its parking spot.
+class RingHintTest : public game_test::BareDeviceTest {
 protected:
+    RingHintTest() : BareDeviceTest({.exact_fit_design = false}) {}
+
     void SetUp() override {
-        eng::HostOptions options;
-        options.frame_size = {1024, 768};
-        options.call_app_init = false;
-        host_ = std::make_unique<eng::Host>(options);
+        BareDeviceTest::SetUp();
         auto scene = eng::Scene::create();
         auto ring = eng::Sprite::create("INDICATION.png");
         ring->set_opacity(0);
@@ -26,7 +22,6 @@ protected:
         eng::director().run_with_scene(std::move(scene));
         host_->step();
     }
-    std::unique_ptr<eng::Host> host_;
     eng::Sprite* ring_ = nullptr;
 };
 

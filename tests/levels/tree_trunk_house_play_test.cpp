@@ -9,27 +9,11 @@
 namespace tree_trunk_test {
 namespace {
 
-struct Device {
-    const char* name;
-    const char* banner_height;  // what the ad SDK answers; null: no banner
-};
-
-class TreeTrunkFromMapTest : public ::testing::TestWithParam<Device> {
-protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-};
+class TreeTrunkFromMapTest : public game_test::FromMapTest {};
 
 TEST_P(TreeTrunkFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
-    const Device device = GetParam();
-    eng::HostOptions options;
-    options.frame_size = {1920, 1080};
-    eng::Host host(options);
-    if (device.banner_height) SetSimulatedAnswers({.bannerHeight = std::string(device.banner_height)});
-    Player p(host);
-    ASSERT_TRUE(PlaySplash(p)) << p.failure();
-    ASSERT_TRUE(PlayMainMenu(p)) << p.failure();
-    ASSERT_TRUE(OpenLevelFromMap(p, 3)) << p.failure();
+    Player& p = Launch();
+    ASSERT_NO_FATAL_FAILURE(OpenLevel(3));
     TreeTrunkHouse_View* view = eng::Host::find_first<TreeTrunkHouse_View>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(LEVEL_NO, 3);
@@ -38,28 +22,17 @@ TEST_P(TreeTrunkFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
     EXPECT_EQ(NextName, "TreeTrunkHouse_ViewNext");
 
     ASSERT_TRUE(PlayTreeTrunkHouse(p)) << p.failure();
-    if (device.banner_height) {
-        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f - 150.0f / 1080.0f) << "the squeeze moved every touch point";
-    } else {
-        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f);
-    }
-    const auto events = EventsLogged();
-    EXPECT_NE(std::find(events.begin(), events.end(), "TreeTrunkHouse_ViewStart"), events.end());
-    EXPECT_NE(std::find(events.begin(), events.end(), "TreeTrunkHouse_ViewEnd"), events.end());
-    eng::Sprite* next = Player::find_on_screen("next_button.png");
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->position(), (eng::Vec2{137, 720}));
+    ExpectBannerSqueeze(view);
+    EXPECT_TRUE(Logged("TreeTrunkHouse_ViewStart"));
+    EXPECT_TRUE(Logged("TreeTrunkHouse_ViewEnd"));
+    ASSERT_NO_FATAL_FAILURE(ExpectNextButtonAtItsPlace());
 
-    ASSERT_TRUE(TapNext(p)) << p.failure();
-    EXPECT_TRUE(IsLoadingScreenOnScreen());
-    EXPECT_EQ(LEVEL_NO, 4);
-    const auto after = EventsLogged();
-    EXPECT_NE(std::find(after.begin(), after.end(), "TreeTrunkHouse_ViewNext"), after.end());
+    ASSERT_NO_FATAL_FAILURE(TapNextToTheLoadingScreen(4));
+    EXPECT_TRUE(Logged("TreeTrunkHouse_ViewNext"));
     EXPECT_EQ(Coin_TreeTrunkHouse_View, nullptr) << "the panel went with the scene";
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, TreeTrunkFromMapTest,
-                         ::testing::Values(Device{"NoBanner", nullptr}, Device{"Banner150On1080", "150"}),
+INSTANTIATE_TEST_SUITE_P(Devices, TreeTrunkFromMapTest, ::testing::ValuesIn(game_test::kDevices),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What a finished level leaves on screen: every step's sprites in their final pictures.
