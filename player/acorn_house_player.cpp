@@ -12,6 +12,7 @@
 #include "eng/nodes.h"
 #include "eng/sprite.h"
 #include "levels/acorn_house/acorn_tuning.h"
+#include "player/finger.h"
 #include "player/frame_players.h"
 
 namespace {
@@ -21,7 +22,6 @@ using eng::Vec2;
 
 constexpr const char* kScreen = "acorn house";
 constexpr eng::Rect kReach{6, 6, 1012, 756};  // where a finger can touch, design units
-constexpr float kFingerStep = 12;             // design units per frame while dragging
 constexpr float kRubHalfWidth = 24;           // the rub goes this far either side
 constexpr int kMaxActions = 400;              // taps and drags before the player gives up
 constexpr double kHintBound = 30;             // seconds for the next hint to show
@@ -79,7 +79,7 @@ std::optional<ReadyTool> FindReadyTool() {
 
 class AcornPlay {
 public:
-    explicit AcornPlay(Player& p) : p_(p), host_(p.host()) {}
+    explicit AcornPlay(Player& p) : p_(p), finger_(p) {}
 
     // Plays until the Next button is on screen, or until `stop` holds between two actions.
     bool run(const std::function<bool()>& stop) {
@@ -126,37 +126,36 @@ private:
 
         Vec2 finger = Host::center_of(tool->node);
         note_touch("down", finger);
-        host_.touch_down(finger);
-        p_.frame();
+        finger_.down(finger);
         // In hand when the tool's tip follows the finger.
         const Vec2 first = finger + Vec2{2, 2};
-        move_to(first);
+        finger_.move(first);
         const Vec2 tip_a = probe_at();
         finger = first + Vec2{2, 2};
-        move_to(finger);
+        finger_.move(finger);
         const Vec2 tip_b = probe_at();
         if ((tip_b - tip_a - Vec2{2, 2}).length() > 0.5f) {
-            release(finger);
+            release();
             p_.wait(0.3);  // not pickable yet
             return true;
         }
         const Vec2 offset = tip_b - finger;
         if (tool->thumb == acorn::kTools[14].thumb || tool->thumb == acorn::kTools[15].thumb) {
             const bool brown = tool->thumb == acorn::kTools[14].thumb;
-            if (!spray(finger, offset, brown ? acorn::kBrownLayerPicture : acorn::kYellowLayerPicture)) return false;
-            release(current_);
+            if (!spray(offset, brown ? acorn::kBrownLayerPicture : acorn::kYellowLayerPicture)) return false;
+            release();
             return true;
         }
         // The tip where the hand pointed, then round about it until the tool takes.
         const Vec2 dest = Clamp(*target - offset);
-        slide(finger, dest);
+        finger_.slide(dest);
         search_around(dest, offset);  // if nothing takes it, the release sends it home
-        release(current_);
+        release();
         return true;
     }
 
     // Still in hand: the tip keeps its place from the finger.
-    bool tip_follows(Vec2 offset) const { return (probe_at() - (current_ + offset)).length() < 0.5f; }
+    bool tip_follows(Vec2 offset) const { return (probe_at() - (finger_.at() + offset)).length() < 0.5f; }
 
     // Small circles growing round `centre` until the tool is taken off the finger.
     bool search_around(Vec2 centre, Vec2 offset) {
@@ -165,7 +164,7 @@ private:
             const int points = r == 0 ? 1 : kSearchPointsPerCircle;
             for (int i = 0; i < points; ++i) {
                 const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(points);
-                move_to(Clamp(centre + Vec2{r * std::cos(a), r * std::sin(a)}));
+                finger_.move(Clamp(centre + Vec2{r * std::cos(a), r * std::sin(a)}));
                 if (!tip_follows(offset)) return true;
             }
         }
@@ -173,17 +172,16 @@ private:
     }
 
     // Rubs each colour layer of the spray until it shows fully.
-    bool spray(Vec2 finger, Vec2 offset, const char* layer_picture) {
-        current_ = finger;
+    bool spray(Vec2 offset, const char* layer_picture) {
         int moves = 0;
         for (int k = 1; k <= 2; ++k) {
             eng::Sprite* layer = Host::find_picture(eng::picture_name(layer_picture, k));
             if (!layer) return p_.fail(eng::picture_name(layer_picture, k) + " is not there");
             const Vec2 centre = Clamp(Host::center_of(layer) - offset);
-            slide(current_, centre);
+            finger_.slide(centre);
             for (int side = 1; layer->opacity() < acorn::kLayerFull; side = -side) {
                 if (++moves > kMaxRubMoves) return p_.fail("the spray did not colour " + layer->picture());
-                move_to(centre + Vec2{side * kRubHalfWidth, 0});
+                finger_.move(centre + Vec2{side * kRubHalfWidth, 0});
             }
         }
         return true;
@@ -194,22 +192,9 @@ private:
         return probe ? WorldPos(probe) : Vec2{};
     }
 
-    void move_to(Vec2 point) {
-        current_ = point;
-        host_.touch_move(point);
-        p_.frame();
-    }
-
-    void slide(Vec2 from, Vec2 to) {
-        const float length = (to - from).length();
-        const int steps = std::max(1, static_cast<int>(std::ceil(length / kFingerStep)));
-        for (int i = 1; i <= steps; ++i) move_to(from + (to - from) * (static_cast<float>(i) / steps));
-    }
-
-    void release(Vec2 point) {
-        note_touch("up", point);
-        host_.touch_up(point);
-        p_.frame();
+    void release() {
+        note_touch("up", finger_.at());
+        finger_.up();
     }
 
     void note_touch(const char* what, Vec2 at) {
@@ -219,8 +204,7 @@ private:
     }
 
     Player& p_;
-    Host& host_;
-    Vec2 current_;
+    Finger finger_;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "eng/host.h"
 #include "eng/sprite.h"
+#include "player/finger.h"
 #include "player/frame_players.h"
 
 namespace {
@@ -48,34 +49,20 @@ std::vector<Sprite*> shown(const std::string& picture) {
     return out;
 }
 
-// Moves the finger from a to b a frame at a time; stops early once the tool works by itself.
-bool glide_until_taken(Player& p, const Sprite* tool, Vec2& finger, Vec2 to) {
-    const float len = finger.distance(to);
-    const int pieces = std::max(1, int(std::ceil(len / kDragStep)));
-    const Vec2 from = finger;
-    for (int i = 1; i <= pieces; ++i) {
-        finger = from + (to - from) * (float(i) / float(pieces));
-        p.host().touch_move(finger);
-        p.frame();
-        if (tool->has_running_actions()) return true;
-    }
-    return false;
+// Slides the finger a frame at a time; stops early once the tool works by itself.
+bool glide_until_taken(const Sprite* tool, Finger& finger, Vec2 to) {
+    return finger.slide_until(to, [tool] { return tool->has_running_actions(); });
 }
 
 // Touches the tool until the game lets it follow the finger.
-bool pick_up(Player& p, const std::string& picture, Sprite*& tool, Vec2& finger) {
+bool pick_up(Player& p, const std::string& picture, Sprite*& tool, Finger& finger) {
     for (int attempt = 0; attempt < kPickTries; ++attempt) {
         if (!p.wait_until([&] { return (tool = tool_in_tray(picture)) != nullptr; }, picture + " in the tray", kLook))
             return false;
-        finger = where(tool);
-        p.host().touch_down(finger);
-        p.frame();
-        finger = finger + Vec2{4, 4};
-        p.host().touch_move(finger);
-        p.frame();
-        if (where(tool).distance(finger) < 1) return true;
-        p.host().touch_up(finger);
-        p.frame();
+        finger.down(where(tool));
+        finger.move(finger.at() + Vec2{4, 4});
+        if (where(tool).distance(finger.at()) < 1) return true;
+        finger.up();
         p.wait(0.2);
     }
     return p.fail("the game never let " + picture + " be picked up");
@@ -85,22 +72,20 @@ bool pick_up(Player& p, const std::string& picture, Sprite*& tool, Vec2& finger)
 bool use_at(Player& p, const std::string& picture, const std::function<std::optional<Vec2>()>& target) {
     for (int attempt = 0; attempt < kWorkTries; ++attempt) {
         Sprite* tool = nullptr;
-        Vec2 finger;
+        Finger finger(p, kDragStep);
         if (!pick_up(p, picture, tool, finger)) return false;
         const std::optional<Vec2> at = target();
         if (!at) {
-            p.host().touch_up(finger);
-            p.frame();
+            finger.up();
             return p.fail("no target shows for " + picture);
         }
-        bool taken = glide_until_taken(p, tool, finger, *at);
+        bool taken = glide_until_taken(tool, finger, *at);
         for (float radius = 40; !taken && radius <= 200; radius += 40)
             for (int a = 0; !taken && a <= 12; ++a) {
                 const float angle = float(a) * 0.5236f;  // 30 degrees
-                taken = glide_until_taken(p, tool, finger, *at + Vec2{radius * std::sin(angle), -radius * std::cos(angle)});
+                taken = glide_until_taken(tool, finger, *at + Vec2{radius * std::sin(angle), -radius * std::cos(angle)});
             }
-        p.host().touch_up(finger);
-        p.frame();
+        finger.up();
         if (taken) return true;
         p.wait(0.7);  // the tool goes home
     }
@@ -151,16 +136,15 @@ bool paint(Player& p, const std::string& what, const std::string& brush) {
         std::vector<Vec2> areas;
         for (Sprite* arrow : shown(kArrow)) areas.push_back(where(arrow));
         Sprite* tool = nullptr;
-        Vec2 finger;
+        Finger finger(p, kDragStep);
         if (!pick_up(p, brush, tool, finger)) return false;
         bool done = false;
         for (Vec2 arrow : areas)
             for (float y = arrow.y - 300; !done && y <= arrow.y + 20; y += 25) {
-                done = glide_until_taken(p, tool, finger, {arrow.x - 140, y}) ||
-                       glide_until_taken(p, tool, finger, {arrow.x + 180, y});
+                done = glide_until_taken(tool, finger, {arrow.x - 140, y}) ||
+                       glide_until_taken(tool, finger, {arrow.x + 180, y});
             }
-        p.host().touch_up(finger);
-        p.frame();
+        finger.up();
         if (done) return true;
         p.wait(0.7);
     }

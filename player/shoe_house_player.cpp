@@ -9,6 +9,7 @@
 #include "eng/nodes.h"
 #include "eng/sprite.h"
 #include "levels/shoe_house/shoes_tuning.h"
+#include "player/finger.h"
 #include "player/frame_players.h"
 
 namespace {
@@ -23,7 +24,6 @@ namespace house = shoes::house;
 
 constexpr const char* kScreen = "shoe house";
 constexpr eng::Rect kReach{4, 4, 1016, 760};  // where a finger can touch, design units
-constexpr float kFingerStep = 12;             // design units per frame while dragging
 constexpr float kRubHalfWidth = 20;           // a rub goes this far either side
 constexpr int kMaxRubMoves = 4000;            // per target
 constexpr int kMaxActions = 300;              // picks and taps before the player gives up
@@ -56,7 +56,7 @@ bool HandShown() {
 
 class ShoePlay {
 public:
-    explicit ShoePlay(Player& p) : p_(p), host_(p.host()) {}
+    explicit ShoePlay(Player& p) : p_(p), finger_(p) {}
 
     bool run() { return dig_out_the_shoes() && build_the_house(); }
 
@@ -197,12 +197,9 @@ private:
     bool pick(Sprite* thumb, const std::function<bool()>& in_hand) {
         const double give_up = p_.time() + kPickBound;
         while (p_.time() < give_up) {
-            finger_ = Host::center_of(thumb);
-            host_.touch_down(finger_);
-            p_.frame();
+            finger_.down(Host::center_of(thumb));
             if (in_hand()) return true;
-            host_.touch_up(finger_);
-            p_.frame();
+            finger_.up();
             p_.wait(kPickRetry);
         }
         return p_.fail("could not pick up " + thumb->picture());
@@ -269,34 +266,15 @@ private:
     }
 
     // The tool no longer follows the finger: the game took it on (a jump, a strike, a trace).
-    bool taken_from_finger(const Sprite* tool) const { return (Host::center_of(tool) - finger_).length() > 1; }
+    bool taken_from_finger(const Sprite* tool) const { return (Host::center_of(tool) - finger_.at()).length() > 1; }
 
     // ---- the finger ----
-    void move(Vec2 point) {
-        finger_ = point;
-        host_.touch_move(point);
-        p_.frame();
-    }
-
-    void slide_until(Vec2 to, const std::function<bool()>& done) {
-        to = Clamp(to);
-        const Vec2 from = finger_;
-        const float length = (to - from).length();
-        const int steps = std::max(1, static_cast<int>(std::ceil(length / kFingerStep)));
-        for (int i = 1; i <= steps; ++i) {
-            move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-            if (done()) return;
-        }
-    }
-
-    void release() {
-        host_.touch_up(finger_);
-        p_.frame();
-    }
+    void move(Vec2 point) { finger_.move(point); }
+    void slide_until(Vec2 to, const std::function<bool()>& done) { finger_.slide_until(Clamp(to), done); }
+    void release() { finger_.up(); }
 
     Player& p_;
-    Host& host_;
-    Vec2 finger_;
+    Finger finger_;
     Sprite* last_stand_ = nullptr;
 };
 

@@ -11,6 +11,7 @@
 #include "eng/host.h"
 #include "eng/sprite.h"
 #include "levels/tree_trunk_house/tree_trunk_house_tuning.h"
+#include "player/finger.h"
 #include "player/frame_players.h"
 
 namespace {
@@ -21,7 +22,6 @@ namespace tt = tree_trunk;
 
 constexpr const char* kScreen = "tree-trunk house";
 constexpr eng::Rect kReach{6, 6, 1012, 756};  // where a finger can touch, design units
-constexpr float kFingerStep = 12;             // design units per frame while dragging
 constexpr float kTrayMaxX = 350;              // a tool resting in the tray stands left of this
 constexpr double kToolBound = 40;             // seconds for the next tool to come and rest
 constexpr double kTargetBound = 10;           // seconds for the hint to show the target
@@ -80,7 +80,7 @@ eng::Sprite* ShownOutline(const std::vector<std::string>& pictures, bool full_op
 
 class TreeTrunkPlay {
 public:
-    explicit TreeTrunkPlay(Player& p) : p_(p), host_(p.host()) {}
+    explicit TreeTrunkPlay(Player& p) : p_(p), finger_(p) {}
 
     // Plays the first `steps` steps; with all twelve, waits for the Next button too.
     bool run(int steps) {
@@ -183,12 +183,9 @@ private:
                                kToolBound))
                 return false;
             const size_t before = Heard(tt::kPickSound);
-            finger_ = Host::center_of(tool);
-            host_.touch_down(finger_);
-            p_.frame();
+            finger_.down(Host::center_of(tool));
             if (Heard(tt::kPickSound) > before) return true;
-            host_.touch_up(finger_);
-            p_.frame();
+            finger_.up();
             p_.wait(kRetryWait);
         }
         return p_.fail("the tool never came along with the finger");
@@ -199,37 +196,20 @@ private:
     bool drag_until_accepted(Vec2 target) {
         const size_t before = Heard(tt::kAcceptSound);
         auto accepted = [&] { return Heard(tt::kAcceptSound) > before; };
-        bool done = slide_to(Clamp(target), accepted);
+        bool done = finger_.slide_until(Clamp(target), accepted);
         for (float r = kSearchStep; !done && r <= kSearchRadius; r += kSearchStep)
             for (int i = 0; !done && i <= kSearchPoints; ++i) {
                 const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSearchPoints;
-                done = slide_to(Clamp(target + Vec2{r * std::cos(a), r * std::sin(a)}), accepted);
+                done = finger_.slide_until(Clamp(target + Vec2{r * std::cos(a), r * std::sin(a)}), accepted);
             }
         release();
         return done;
     }
 
-    bool slide_to(Vec2 point, const std::function<bool()>& accepted) {
-        const float length = finger_.distance(point);
-        const int steps = std::max(1, static_cast<int>(std::ceil(length / kFingerStep)));
-        const Vec2 from = finger_;
-        for (int i = 1; i <= steps; ++i) {
-            finger_ = from + (point - from) * (static_cast<float>(i) / steps);
-            host_.touch_move(finger_);
-            p_.frame();
-            if (accepted()) return true;
-        }
-        return false;
-    }
-
-    void release() {
-        host_.touch_up(finger_);
-        p_.frame();
-    }
+    void release() { finger_.up(); }
 
     Player& p_;
-    Host& host_;
-    Vec2 finger_;
+    Finger finger_;
 };
 
 }  // namespace

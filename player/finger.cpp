@@ -1,0 +1,33 @@
+#include "player/finger.h"
+
+#include <algorithm>
+#include <cmath>
+
+using eng::Vec2;
+
+void Finger::down(Vec2 point) {
+    at_ = point;
+    p_.host().touch_down(point);
+    p_.frame();
+}
+
+void Finger::move(Vec2 point) {
+    at_ = point;
+    p_.host().touch_move(point);
+    p_.frame();
+}
+
+void Finger::up() {
+    p_.host().touch_up(at_);
+    p_.frame();
+}
+
+bool Finger::slide_until(Vec2 to, const std::function<bool()>& done) {
+    const Vec2 from = at_;
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from).length() / step_)));
+    for (int i = 1; i <= steps; ++i) {
+        move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        if (done()) return true;
+    }
+    return false;
+}
