@@ -125,12 +125,15 @@ public:
     bool has_running_actions() const { return running_action_count() > 0; }
 
     // ---- timers ----
-    // Runs fn(interval) repeat + 1 times (kRepeatForever: for ever): first after `delay`
-    // when it is above 0, else after one interval; then every interval. Scheduling a
-    // running key restarts it with the new values and puts it after the node's others.
+    // Runs fn repeat + 1 times (kRepeatForever: for ever): first after `delay` when it is
+    // above 0, else after one interval; then every interval (0: once a frame). fn gets the
+    // seconds waited for that call (the delay, then the interval). Timers wait while the
+    // node is not under the running scene. Scheduling a key already in use restarts it
+    // with the new values and puts it after the node's others.
     void schedule(const std::string& key, std::function<void(float)> fn, float interval,
                   unsigned repeat = kRepeatForever, float delay = 0);
-    // Runs fn once after delay; a pending one-shot of the same key is replaced.
+    // Runs fn(delay) once after delay (0 or less: when timers next run); any timer of the
+    // same key, repeating or not, is replaced.
     void schedule_once(const std::string& key, std::function<void(float)> fn, float delay);
     void unschedule(const std::string& key);  // unknown key: nothing
     void unschedule_all();

@@ -6,7 +6,7 @@
 namespace eng::random {
 
 void seed(uint64_t seed);
-int uniform_int(int lo, int hi);  // closed range [lo, hi]
+int uniform_int(int lo, int hi);  // closed range [lo, hi]; a reversed range is swapped (logged)
 float uniform_float();  // [0, 1)
 
 }  // namespace eng::random
