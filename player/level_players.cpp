@@ -3,9 +3,11 @@
 #include <string>
 
 #include "player/acorn_house_player.h"
+#include "player/flower_house_player.h"
 #include "player/pumpkin_house_player.h"
 #include "player/shoe_house_player.h"
 #include "player/tree_trunk_house_player.h"
+#include "player/watermelon_house_player.h"
 
 // One line per level that has a player: {level, house, play function}.
 namespace {
@@ -22,6 +24,8 @@ constexpr LevelPlayer kLevelPlayers[] = {
     {2, "acorn house", PlayAcornHouse},
     {3, "tree-trunk house", PlayTreeTrunkHouse},
     {4, "pumpkin house", PlayPumpkinHouse},
+    {7, "watermelon house", PlayWatermelonHouse},
+    {8, "flower house", PlayFlowerHouse},
 };
 
 const LevelPlayer* find(int level) {

@@ -19,14 +19,7 @@ Vec2 Waiting(Vec2 slot) { return {slot.x - kTrayOffset, slot.y}; }
 
 std::shared_ptr<eng::Scene> FlowerHouseView::createScene() {
     RegisterPictureSizes();
-    auto scene = eng::Scene::create();
-    auto layer = create();
-    if (layer) {
-        scene->add_child(layer);
-    } else {
-        eng::log::error("FlowerHouseView", "set-up failed; the scene stays empty");
-    }
-    return scene;
+    return eng::scene_with<FlowerHouseView>(kScreenName);
 }
 
 std::shared_ptr<FlowerHouseView> FlowerHouseView::create() { return eng::create_node<FlowerHouseView>(); }
