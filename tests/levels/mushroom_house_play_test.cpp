@@ -1,0 +1,37 @@
+// The mushroom house played through touches and time only, as a child plays it: from the
+// level map's level 6 button to the Next button and on to the loading screen for level 7.
+#include "tests/levels/mushroom_house_fixture.h"
+
+#include "player/frame_players.h"
+#include "player/mushroom_house_player.h"
+#include "screens/coin_panal.h"
+
+namespace mushroom_test {
+namespace {
+
+// What a finished level leaves on screen: the house built, painted and planted.
+TEST_F(MushroomSceneTest, PlaysOnItsOwnToTheNextButtonAndLeavesTheHouseBuilt) {
+    Player p(host());
+    ASSERT_TRUE(PlayMushroomHouse(p)) << p.failure();
+    EXPECT_TRUE(IsNextOnScreen());
+    for (int k = 1; k <= mh::kOpenings; ++k)
+        EXPECT_NE(OnScreen(eng::picture_name(mh::kHouseUsePattern, k)), nullptr) << "house piece " << k;
+    for (int k = 1; k <= mh::kStepsLaid; ++k)
+        EXPECT_NE(OnScreen(eng::picture_name(mh::kStepUsePattern, k)), nullptr) << "step " << k;
+    EXPECT_NE(OnScreen(eng::picture_name(mh::kRoofPattern, 3)), nullptr) << "the roof";
+    EXPECT_NE(OnScreen(mh::kChimneyPicture), nullptr) << "the chimney";
+    for (int k = 1; k <= 2; ++k) EXPECT_NE(OnScreen(eng::picture_name(mh::kBigMushroomUsePattern, k)), nullptr) << k;
+    for (int k = 1; k <= mh::kLeaves; ++k) EXPECT_EQ(OnScreen(eng::picture_name(mh::kLeafPattern, k)), nullptr) << k;
+    int inverted = 0;
+    for (eng::ClippingNode* clip : eng::Host::find_all<eng::ClippingNode>()) inverted += clip->is_inverted() ? 1 : 0;
+    EXPECT_EQ(inverted, mh::kPaintSets) << "every colour shows whole";
+    EXPECT_EQ(PlayCount(mh::kCheerSound), 1);
+    EXPECT_EQ(PlayCount(mh::kClapSound), 1);
+    // mushrooms 2, insects 5, stones 3, house pieces 3, holes 2, roof, steps 3, chimney,
+    // big mushrooms 2, planting holes 2, plants 2, vine; the outlines take no pop
+    EXPECT_EQ(PlayCount(mh::kAcceptSound), 2 + 5 + 3 + 3 + 2 + 1 + 3 + 1 + 2 + 2 + 2 + 1);
+    EXPECT_EQ(view().step_state(), mh::step::kBusy) << "after the level end no touch is taken";
+}
+
+}  // namespace
+}  // namespace mushroom_test
