@@ -1,0 +1,131 @@
+// Shared by the watermelon house's tests: the scene opened on its own on a 1024 x 768
+// device (one design unit a pixel) with the globals fresh, and small touch helpers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "bridge/bridge_log.h"
+#include "bridge/vendrill.h"
+#include "eng/analytics.h"
+#include "eng/audio.h"
+#include "eng/director.h"
+#include "eng/host.h"
+#include "levels/watermelon_house/watermelon_view.h"
+#include "player/player.h"
+#include "player/watermelon_house_player.h"
+
+namespace watermelon_test {
+
+namespace wm = watermelon;
+
+inline void ResetGlobals() {
+    LEVEL_NO = 0;
+    soundbg = 0;
+    ExitName.clear();
+    NextName.clear();
+    WaterMelonCoin_View = nullptr;
+    vendrillRewardListener.store(nullptr);
+    ClearBridgeCalls();
+    SetSimulatedAnswers({});
+}
+
+// Plays of a sound since a simulated time (all when since < 0).
+inline int PlayCount(const std::string& file, double since = -1) {
+    int n = 0;
+    for (const auto& s : eng::audio::history())
+        if (s.file == file && s.started_at > since) ++n;
+    return n;
+}
+
+inline bool IsLooping(const std::string& file) {
+    for (const auto& s : eng::audio::playing())
+        if (s.file == file && s.loop) return true;
+    return false;
+}
+
+inline std::vector<std::string> EventsLogged() {
+    std::vector<std::string> out;
+    for (const auto& r : eng::analytics::records())
+        if (r.kind == eng::analytics::Record::Kind::Event) out.push_back(r.name);
+    return out;
+}
+
+class WatermelonSceneTest : public ::testing::Test {
+protected:
+    // The puppy walks in for 2 s and rests 0.5 s before the first touch is taken.
+    static constexpr double kOpening = 2.5;
+
+    void SetUp() override {
+        ResetGlobals();
+        eng::HostOptions options;
+        options.frame_size = {1024, 768};
+        options.call_app_init = false;
+        host_ = std::make_unique<eng::Host>(options);
+        eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
+        eng::director().run_with_scene(WaterMelon_View::createScene());
+        view_ = eng::Host::find_first<WaterMelon_View>();
+        ASSERT_NE(view_, nullptr);
+    }
+    void TearDown() override {
+        host_.reset();
+        ResetGlobals();
+    }
+
+public:
+    eng::Host& host() { return *host_; }
+    WaterMelon_View& view() { return *view_; }
+    int state() const { return view_->step_state(); }
+    int lock() const { return view_->touch_lock(); }
+    double now() const { return host_->time(); }
+
+    static eng::Vec2 At(const eng::Node* node) { return eng::Host::to_design(node->parent(), node->position()); }
+
+    void Down(const eng::Node* node) { Down(eng::Host::center_of(node)); }
+    void Down(eng::Vec2 at) {
+        finger_ = at;
+        host_->touch_down(at);
+        host_->step();
+    }
+    void MoveTo(eng::Vec2 to, float step = 10) {
+        const eng::Vec2 from = finger_;
+        const int n = std::max(1, static_cast<int>(from.distance(to) / step));
+        for (int i = 1; i <= n; ++i) {
+            finger_ = from + (to - from) * (static_cast<float>(i) / n);
+            host_->touch_move(finger_);
+            host_->step();
+        }
+    }
+    // One touch move to exactly this point.
+    void Nudge(eng::Vec2 to) {
+        finger_ = to;
+        host_->touch_move(to);
+        host_->step();
+    }
+    void Up() {
+        host_->touch_up(finger_);
+        host_->step();
+    }
+    // Waits until the view reaches a step state with input open (false after `bound` s).
+    bool WaitState(int value, double bound = 30) {
+        return host_->run_until([&] { return state() == value && lock() == 0; }, bound);
+    }
+    // Plays the first `steps` steps through the level's own player.
+    void PlaySteps(int steps) {
+        Player p(host());
+        ASSERT_TRUE(PlayWatermelonHouseSteps(p, steps)) << p.failure();
+    }
+    // Picks the current tool from its thumb (the view must be in its pick state).
+    void PickCurrent() { Down(view().tool_thumb(view().tool_no())); }
+
+    std::unique_ptr<eng::Host> host_;
+    WaterMelon_View* view_ = nullptr;
+    eng::Vec2 finger_;
+};
+
+}  // namespace watermelon_test

@@ -1,0 +1,97 @@
+// The watermelon house played through touches and time only, as a child plays it: from the
+// level map's level 7 button to the Next button and on to the loading screen for level 8.
+#include "tests/levels/watermelon_house_fixture.h"
+
+#include "eng/nodes.h"
+#include "player/frame_players.h"
+#include "screens/coin_panal.h"
+
+namespace watermelon_test {
+namespace {
+
+struct Device {
+    const char* name;
+    const char* banner_height;  // what the ad SDK answers; null: no banner
+};
+
+class WatermelonFromMapTest : public ::testing::TestWithParam<Device> {
+protected:
+    void SetUp() override { ResetGlobals(); }
+    void TearDown() override { ResetGlobals(); }
+};
+
+TEST_P(WatermelonFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
+    const Device device = GetParam();
+    eng::HostOptions options;
+    options.frame_size = {1920, 1080};
+    eng::Host host(options);
+    if (device.banner_height) SetSimulatedAnswers({.bannerHeight = std::string(device.banner_height)});
+    Player p(host);
+    ASSERT_TRUE(PlaySplash(p)) << p.failure();
+    ASSERT_TRUE(PlayMainMenu(p)) << p.failure();
+    ASSERT_TRUE(OpenLevelFromMap(p, 7)) << p.failure();
+    WaterMelon_View* view = eng::Host::find_first<WaterMelon_View>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(LEVEL_NO, 7);
+    EXPECT_EQ(WaterMelonCoin_View, eng::Host::find_first<coin_panal>()) << "the level holds its own panel";
+    EXPECT_EQ(ExitName, "WaterMelonViewExit");
+    EXPECT_EQ(NextName, "WaterMelonViewNext");
+
+    ASSERT_TRUE(PlayWatermelonHouse(p)) << p.failure();
+    if (device.banner_height) {
+        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f - 150.0f / 1080.0f) << "the squeeze moved every touch point";
+    } else {
+        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f);
+    }
+    const auto events = EventsLogged();
+    EXPECT_NE(std::find(events.begin(), events.end(), "WaterMelonViewStart"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "WaterMelonViewEnd"), events.end());
+    eng::Sprite* next = Player::find_on_screen("next_button.png");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->position(), (eng::Vec2{137, 720}));
+
+    ASSERT_TRUE(TapNext(p)) << p.failure();
+    EXPECT_TRUE(IsLoadingScreenOnScreen());
+    EXPECT_EQ(LEVEL_NO, 8);
+    const auto after = EventsLogged();
+    EXPECT_NE(std::find(after.begin(), after.end(), "WaterMelonViewNext"), after.end());
+    EXPECT_EQ(WaterMelonCoin_View, nullptr) << "the panel went with the scene";
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, WatermelonFromMapTest,
+                         ::testing::Values(Device{"NoBanner", nullptr}, Device{"Banner150On1080", "150"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a finished level leaves on screen, and that every step was done once.
+TEST_F(WatermelonSceneTest, PlaysOnItsOwnToTheNextButtonAndLeavesTheHouseBuilt) {
+    Player p(host());
+    ASSERT_TRUE(PlayWatermelonHouse(p)) << p.failure();
+    EXPECT_TRUE(IsNextOnScreen());
+    EXPECT_EQ(view().tool_no(), wm::tool::kSlide);
+    EXPECT_EQ(state(), wm::step::kBusy);
+    EXPECT_EQ(lock(), wm::kLocked);
+    EXPECT_EQ(view().hammer_state(), wm::hammer::kBusy);
+    EXPECT_EQ(view().dirt()->opacity(), 0);
+    for (int k = 1; k <= wm::kBalconyParts; ++k) EXPECT_EQ(view().balcony(k)->opacity(), 255) << "balcony part " << k;
+    EXPECT_NE(Player::find_on_screen(wm::kFlippedPicture), nullptr);
+    for (int n = wm::tool::kFirstDoorPiece; n <= wm::tool::kSlide; ++n) {
+        if (n >= wm::tool::kFirstCan && n <= wm::tool::kWaterCan) continue;
+        EXPECT_TRUE(eng::Host::is_shown(view().tool_use(n))) << "piece " << n << " stays on the house";
+    }
+    EXPECT_EQ(view().tool_use(wm::tool::kFirstStick)->picture(), wm::kStickSinks.back()) << "the first stick driven in";
+    EXPECT_EQ(view().tool_use(wm::tool::kSecondStick)->picture(), wm::kStickSinks.back()) << "the second stick driven in";
+    EXPECT_EQ(PlayCount("cheer.mp3"), 1);
+    EXPECT_EQ(PlayCount(wm::kWaterSound), 1);
+    EXPECT_EQ(PlayCount(wm::kWoodSound), 4) << "two knocks for each of the two sticks";
+    // Nothing loops on once the level is done: no walk, no tool sound, no water.
+    for (const char* loop : {wm::kWalkSound, wm::kKnifeSound, wm::kMarkerSound, wm::kGlueSound, wm::kWaterSound})
+        EXPECT_FALSE(IsLooping(loop)) << loop;
+    const eng::ParticleSystem* paper = nullptr;
+    for (eng::ParticleSystem* ps : eng::Host::find_all<eng::ParticleSystem>())
+        if (ps->file() == wm::kEndParticle) paper = ps;
+    ASSERT_NE(paper, nullptr) << "the end particle";
+    EXPECT_EQ(At(paper), wm::kEndParticleAt);
+}
+
+}  // namespace
+}  // namespace watermelon_test
