@@ -4,6 +4,7 @@
 
 #include "player/acorn_house_player.h"
 #include "player/flower_house_player.h"
+#include "player/mushroom_house_player.h"
 #include "player/pumpkin_house_player.h"
 #include "player/shoe_house_player.h"
 #include "player/tree_trunk_house_player.h"
@@ -24,6 +25,7 @@ constexpr LevelPlayer kLevelPlayers[] = {
     {2, "acorn house", PlayAcornHouse},
     {3, "tree-trunk house", PlayTreeTrunkHouse},
     {4, "pumpkin house", PlayPumpkinHouse},
+    {6, "mushroom house", PlayMushroomHouse},
     {7, "watermelon house", PlayWatermelonHouse},
     {8, "flower house", PlayFlowerHouse},
 };
