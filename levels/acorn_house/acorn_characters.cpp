@@ -2,6 +2,8 @@
 // praise voice with its cooldown, the tool-complete burst and the level end.
 #include "levels/acorn_house/acorn_house_view.h"
 
+#include <iterator>
+
 #include "app/globals.h"
 #include "eng/action.h"
 #include "eng/audio.h"
@@ -71,8 +73,8 @@ void Acorn_House_View::MoveCharacter_Animation(int n) {
 }
 
 void Acorn_House_View::TreeMonkeyCheer() {
-    static constexpr int kCheers[] = {3, 2, 4};  // drawn 1, 2, 3
-    MoveCharacter_Animation(kCheers[eng::random::uniform_int(1, 3) - 1]);
+    constexpr int kCount = static_cast<int>(std::size(kTreeMonkeyCheers));
+    MoveCharacter_Animation(kTreeMonkeyCheers[eng::random::uniform_int(1, kCount) - 1]);
 }
 
 void Acorn_House_View::Appriciation_Sound() {

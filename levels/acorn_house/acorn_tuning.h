@@ -368,6 +368,8 @@ inline constexpr const char* kTreeHappyAnimation = "3_happy_with_jump";
 inline constexpr const char* kTreeLaughAnimation = "4_laugh_with_close_eyes_animation";
 inline constexpr const char* kTreeWatchingAnimation = "5_watching_happy_animation";
 inline constexpr const char* kTreeSadAnimation = "6_sad_animation";
+// The tree monkey's cheer after a step: one of these reactions, drawn at random.
+inline constexpr int kTreeMonkeyCheers[] = {3, 2, 4};
 
 // ---- praise, bursts and the level end ----
 inline constexpr double kPraiseCooldown = 1.6;

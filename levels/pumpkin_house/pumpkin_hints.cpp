@@ -59,7 +59,7 @@ void PumpkinView::ArrowIndication(Vec2 at, float delay, float scale, int repeat,
     a->set_opacity(255);
     a->set_scale(scale);
     a->set_position(at);
-    a->run_action(act::seq(act::delay(delay), act::show(), act::repeat(act::jump_by(0.7, {0, 0}, 10, 1), repeat),
+    a->run_action(act::seq(act::delay(delay), act::show(), act::repeat(act::jump_by(kArrowBounceTime, {0, 0}, kArrowBounceHeight, 1), repeat),
                            act::hide(), act::place(kParkingSpot)));
 }
 

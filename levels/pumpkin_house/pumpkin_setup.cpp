@@ -285,7 +285,7 @@ void PumpkinView::BuildMeter() {
 
 void PumpkinView::BuildProbeAndZones() {
     DragProbe = AddSprite(kProbePicture, kProbeStart, kProbeZ);
-    DragProbe->set_scale(3, 6);
+    DragProbe->set_scale(kProbeScale.x, kProbeScale.y);
     DragProbe->set_visible(false);
     for (size_t i = 0; i < HitZone.size(); ++i) {
         HitZone[i] = AddSprite(kProbePicture, kZoneStart);

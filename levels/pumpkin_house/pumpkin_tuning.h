@@ -131,6 +131,9 @@ inline constexpr Vec2 kHandAnchor{0.1f, 0.9f};
 inline constexpr const char* kArrow = "hint.png";
 inline constexpr int kArrowCount = 15;
 inline constexpr float kArrowRotation = 180;
+// An arrow over a paint area bounces on the spot: one jump this high, this long, repeated.
+inline constexpr double kArrowBounceTime = 0.7;
+inline constexpr float kArrowBounceHeight = 10;
 inline constexpr int kHintZ = 100;
 
 // The half-dial meter, off-screen right until a brush is picked.
@@ -147,6 +150,7 @@ inline constexpr int kMeterZ = 10;
 inline constexpr const char* kProbePicture = "CloseNormal.png";
 inline constexpr Vec2 kProbeStart{516.87f, 96.00f};
 inline constexpr int kProbeZ = 30;
+inline constexpr Vec2 kProbeScale{3, 6};  // x, y: the drag probe is taller than wide
 inline constexpr Vec2 kProbeAway{-2000, -2000};  // so nothing else is hit in the same move
 inline constexpr Vec2 kZoneStart{1200, 2000};
 inline constexpr std::array<Vec2, 10> kZoneInitial{{

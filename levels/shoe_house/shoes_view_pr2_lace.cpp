@@ -1,5 +1,7 @@
 // Lace, hat and cap spray: the lace piece is dropped and tapped four times, the hat goes on
 // its shadow, and the cap spray colours the hat; then the level ends.
+#include <vector>
+
 #include "eng/action.h"
 #include "eng/audio.h"
 #include "levels/common/kit.h"
@@ -18,9 +20,9 @@ constexpr kit::RubStep kCapRub{.opacity_step = kCapStep, .done_at = kCapDoneAt, 
 }  // namespace
 
 ActionPtr ShoesViewPr2::Squash() const {
-    const double s = kSquashStepSeconds;
-    return act::seq(act::scale_to(s, 0.8f, 1), act::scale_to(s, 1, 0.8f), act::scale_to(s, 1, 1),
-                    act::scale_to(s, 1.1f, 0.9f), act::scale_to(s, 0.9f, 1), act::scale_to(s, 1, 1));
+    std::vector<ActionPtr> steps;
+    for (Vec2 scale : kSquashScales) steps.push_back(act::scale_to(kSquashStepSeconds, scale.x, scale.y));
+    return act::sequence(std::move(steps));
 }
 
 void ShoesViewPr2::LacePieceMove() {
