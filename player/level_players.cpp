@@ -6,6 +6,7 @@
 #include "player/flower_house_player.h"
 #include "player/mushroom_house_player.h"
 #include "player/pumpkin_house_player.h"
+#include "player/shell_house_player.h"
 #include "player/shoe_house_player.h"
 #include "player/tree_trunk_house_player.h"
 #include "player/watermelon_house_player.h"
@@ -25,6 +26,7 @@ constexpr LevelPlayer kLevelPlayers[] = {
     {2, "acorn house", PlayAcornHouse},
     {3, "tree-trunk house", PlayTreeTrunkHouse},
     {4, "pumpkin house", PlayPumpkinHouse},
+    {5, "shell house", PlayShellHouse},
     {6, "mushroom house", PlayMushroomHouse},
     {7, "watermelon house", PlayWatermelonHouse},
     {8, "flower house", PlayFlowerHouse},
