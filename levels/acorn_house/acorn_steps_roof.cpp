@@ -12,27 +12,6 @@ using eng::Vec2;
 
 namespace {
 
-// One drop onto a glued frame: the frame's tag says which piece may come next.
-struct FrameDrop {
-    int tool;
-    int frame;      // 1 or 2
-    int needs;      // the frame's tag before
-    int gives;      // and after
-    Vec2 land;
-    int land_z;     // drawing order once landed; kKeepHeldZ: the one kept at pick-up; kNoZ: none
-};
-inline constexpr int kKeepHeldZ = -1000;
-inline constexpr int kNoZ = -1001;
-
-constexpr FrameDrop kDrops[] = {
-    {8, 1, kFrameGlued, kFrameFirstPiece, kSetPiecePoints[0], kNoZ},
-    {9, 2, kFrameGlued, kFrameFirstPiece, kSetPiecePoints[1], kKeepHeldZ},
-    {10, 1, kFrameFirstPiece, kFrameSecondPiece, kSetPiecePoints[2], kLatePieceZ},
-    {11, 2, kFrameFirstPiece, kFrameSecondPiece, kSetPiecePoints[3], kLatePieceZ},
-    {13, 1, kFrameSecondPiece, kFrameRoof, kRoofPoints[0], kRoofZ},
-    {14, 2, kFrameSecondPiece, kFrameRoof, kRoofPoints[1], kRoofZ},
-};
-
 const FrameDrop* DropOf(int tool) {
     for (const FrameDrop& d : kDrops)
         if (d.tool == tool) return &d;
