@@ -134,6 +134,7 @@ struct IconCase {
     eng::ui::ScreenRect shown;   // (940, 678), 100 x 100
     eng::ui::ScreenRect hidden;
 };
+void PrintTo(const IconCase& c, std::ostream* os) { *os << "Frame" << c.frame.width << "x" << c.frame.height; }
 
 class IconRectTest : public FrameCoreTest, public ::testing::WithParamInterface<IconCase> {};
 
@@ -153,7 +154,8 @@ TEST_P(IconRectTest, ShowAndHideSendTheWebViewRectangle) {
 INSTANTIATE_TEST_SUITE_P(Devices, IconRectTest,
                          ::testing::Values(IconCase{{1024, 768}, {890, 40, 100, 100}, {0, 768, 0, 0}},
                                            IconCase{{1920, 1080}, {1668, 56, 187, 140}, {0, 1080, 0, 0}},
-                                           IconCase{{2560, 1600}, {2225, 83, 250, 208}, {0, 1600, 0, 0}}));
+                                           IconCase{{2560, 1600}, {2225, 83, 250, 208}, {0, 1600, 0, 0}}),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace frame_test

@@ -58,6 +58,7 @@ struct LevelStep {
     int after;
     const char* fault;
 };
+void PrintTo(const LevelStep& c, std::ostream* os) { *os << "From" << c.before << "To" << c.after; }
 
 class NextLevelTest : public PanelTest, public ::testing::WithParamInterface<LevelStep> {};
 
@@ -79,7 +80,8 @@ TEST_P(NextLevelTest, NextAdvancesTheLevelLogsNextNameAndOpensTheLoadingScreen) 
 INSTANTIATE_TEST_SUITE_P(Levels, NextLevelTest,
                          ::testing::Values(LevelStep{8, 1, "the last level must wrap to the first"},
                                            LevelStep{3, 4, "a middle level must go on to the next"},
-                                           LevelStep{0, 1, "no level chosen yet goes to level 1"}));
+                                           LevelStep{0, 1, "no level chosen yet goes to level 1"}),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(PanelTest, TwoNextTapsWithinTwoSecondsGoOnOnce) {
     LEVEL_NO = 2;
@@ -219,6 +221,7 @@ struct ListenerCase {
     int panel_order;
     const char* fault;
 };
+void PrintTo(const ListenerCase& c, std::ostream* os) { *os << (c.swallow ? "Swallowing" : "Plain") << "LevelPanelAt" << c.panel_order; }
 
 class PanelOverLevelListenerTest : public FrameCoreTest, public ::testing::WithParamInterface<ListenerCase> {};
 
@@ -237,7 +240,8 @@ TEST_P(PanelOverLevelListenerTest, PanelGetsItsTapsAndTheLevelGetsItsTouches) {
 INSTANTIATE_TEST_SUITE_P(Listeners, PanelOverLevelListenerTest,
                          ::testing::Values(ListenerCase{true, 10, "a swallowing level (shell, mushroom) hides the panel"},
                                            ListenerCase{false, 200, "a plain level (watermelon, shoe) loses touches"},
-                                           ListenerCase{false, 40, "the acorn house's order"}));
+                                           ListenerCase{false, 40, "the acorn house's order"}),
+                         ::testing::PrintToStringParamName());
 
 // ---- the mended faults ----
 

@@ -65,6 +65,9 @@ struct IconAdCase {
     bool available;
     eng::Vec2 placeholder;
 };
+void PrintTo(const IconAdCase& c, std::ostream* os) {
+    *os << ScreenName(c.screen) << (c.available ? "WithIconAd" : "WithoutIconAd");
+}
 
 class IconAdTest : public ScreensButtonsTest, public ::testing::WithParamInterface<IconAdCase> {};
 
@@ -94,9 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(IconAdCase{Screen::MainMenu, true, {940, 668}}, IconAdCase{Screen::MainMenu, false, {44000, -350}},
                       IconAdCase{Screen::LevelMap, true, {940, 668}}, IconAdCase{Screen::LevelMap, false, {2000, 2000}},
                       IconAdCase{Screen::Loading, true, {940, 668}}, IconAdCase{Screen::Loading, false, {44000, -350}}),
-    [](const auto& info) {
-        return std::string(ScreenName(info.param.screen)) + (info.param.available ? "WithIconAd" : "WithoutIconAd");
-    });
+    ::testing::PrintToStringParamName());
 
 // ---- video-sponsor button: no lock, every tap acts ----
 
@@ -105,6 +106,7 @@ struct VideoSponsorCase {
     double wait;  // seconds on the screen before tapping
     const char* event;
 };
+void PrintTo(const VideoSponsorCase& c, std::ostream* os) { *os << ScreenName(c.screen); }
 
 class VideoSponsorTest : public ScreensButtonsTest, public ::testing::WithParamInterface<VideoSponsorCase> {};
 
@@ -128,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, VideoSponsorTest,
                                            // it has no size before its pulse starts at 1 s
                                            VideoSponsorCase{Screen::LevelMap, 1.5, "LevelScreenYoutubeClick"},
                                            VideoSponsorCase{Screen::Loading, 0.1, "LoadingScreenYoutubeClick"}),
-                         [](const auto& info) { return std::string(ScreenName(info.param.screen)); });
+                         ::testing::PrintToStringParamName());
 
 // ---- more-games buttons and the music ----
 
@@ -141,6 +143,9 @@ struct MoreGamesCase {
     const char* sound;
     Music music;
 };
+void PrintTo(const MoreGamesCase& c, std::ostream* os) {
+    *os << ScreenName(c.screen) << (c.screen == Screen::MainMenu && c.wait < 2 ? "WhileRising" : "");
+}
 
 class MoreGamesTest : public ScreensButtonsTest, public ::testing::WithParamInterface<MoreGamesCase> {};
 
@@ -188,9 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoreGamesCase{Screen::MainMenu, "more_game_button.png", 1.5, "genral_click.mp3", Music::Untouched},
                       MoreGamesCase{Screen::LevelMap, "more_game_button.png", 0.1, "tapbutton.mp3", Music::Untouched},
                       MoreGamesCase{Screen::Loading, "more_game_button.png", 0.1, "button_tap.mp3", Music::Silenced}),
-    [](const auto& info) {
-        return std::string(ScreenName(info.param.screen)) + (info.param.screen == Screen::MainMenu && info.param.wait < 2 ? "WhileRising" : "");
-    });
+    ::testing::PrintToStringParamName());
 
 // ---- the level map's home button and pick burst ----
 

@@ -43,6 +43,7 @@ struct SplashCase {
     int polls_before_ready;  // -1: never ready
     double main_menu_at;     // seconds after launch
 };
+void PrintTo(const SplashCase& c, std::ostream* os) { *os << c.name; }
 
 class SplashBarTest : public ScreensTimingTest, public ::testing::WithParamInterface<SplashCase> {};
 
@@ -100,6 +101,7 @@ struct PlayTapCase {
     double tap_at;  // seconds after the main menu came
     bool opens;
 };
+void PrintTo(const PlayTapCase& c, std::ostream* os) { *os << c.name; }
 
 class MainMenuPlayTest : public ScreensTimingTest, public ::testing::WithParamInterface<PlayTapCase> {};
 
@@ -144,6 +146,7 @@ struct MapTapCase {
     double tap_at;  // seconds after the map came
     bool taken;
 };
+void PrintTo(const MapTapCase& c, std::ostream* os) { *os << c.name; }
 
 class LevelMapTapLockTest : public ScreensTimingTest, public ::testing::WithParamInterface<MapTapCase> {};
 
@@ -198,6 +201,7 @@ struct RateUsCase {
     bool rate_us_manage;
     int rate_game_calls;  // per visit
 };
+void PrintTo(const RateUsCase& c, std::ostream* os) { *os << c.name; }
 
 class LoadingCounterTest : public ScreensTimingTest, public ::testing::WithParamInterface<RateUsCase> {
 protected:

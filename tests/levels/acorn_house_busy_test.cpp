@@ -23,6 +23,7 @@ struct BusyCase {
     double wait;  // seconds from the stage's moment to the try
     bool taken;
 };
+void PrintTo(const BusyCase& c, std::ostream* os) { *os << c.name; }
 
 const BusyCase kCases[] = {
     {"pick 0.3 s after a pick-up", "a second pick while the first one's lock runs", Stage::AfterPickUp, 0.3, false},

@@ -78,6 +78,7 @@ struct RubCase {
     uint8_t after;
     float meter_after;
 };
+void PrintTo(const RubCase& c, std::ostream* os) { *os << c.name; }
 
 const RubCase kRubs[] = {
     {"ShoeMudAt11IsWashedAndCleared", {.opacity_step = -2, .done_at = 10, .done_opacity = 0, .meter_step = 0.09}, 11,

@@ -14,6 +14,7 @@ struct SlideCase {
     kit::TraySlide tray;
     Vec2 slot;
 };
+void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.name; }
 
 const SlideCase kSlides[] = {
     // Shoe house: 1000 in 1 s, ease back in-out, the come sound at once.
@@ -50,6 +51,7 @@ struct ReturnCase {
     kit::ToolReturn ret;
     bool same_sprite;  // the piece in hand is its own thumb
 };
+void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
 
 const ReturnCase kReturns[] = {
     // Shoe house: a return sound, 0.5 s eased home, thumb after 0.5 s, unlock after 0.6 s.

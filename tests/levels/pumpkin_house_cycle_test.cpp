@@ -48,6 +48,7 @@ struct ReturnCase {
     const char* in_hand;  // its picture while held (null: unchanged)
     const char* fault;
 };
+void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.tool; }
 
 class PumpkinReturnTest : public PumpkinSceneTest, public ::testing::WithParamInterface<ReturnCase> {};
 

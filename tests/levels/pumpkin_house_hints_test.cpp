@@ -24,6 +24,7 @@ struct HintCase {
     Vec2 glide_to;             // where the hand's glide ends
     const char* fault;
 };
+void PrintTo(const HintCase& c, std::ostream* os) { *os << c.step; }
 
 class PumpkinHintTest : public PumpkinSceneTest, public ::testing::WithParamInterface<HintCase> {};
 

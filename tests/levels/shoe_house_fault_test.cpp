@@ -52,6 +52,7 @@ struct WalkCut {
     const char* name;
     bool by_cap_spray;  // a fast cap spray's happy reaction; else the next tool's arrival
 };
+void PrintTo(const WalkCut& c, std::ostream* os) { *os << c.name; }
 
 class WalkCutTest : public ShoeFaultTest, public ::testing::WithParamInterface<WalkCut> {};
 
@@ -100,6 +101,7 @@ struct FirstOutline {
     int tool;
     int outline;  // the one taken first
 };
+void PrintTo(const FirstOutline& c, std::ostream* os) { *os << c.name; }
 
 class FirstOutlineTest : public ShoeFaultTest, public ::testing::WithParamInterface<FirstOutline> {};
 

@@ -27,6 +27,7 @@ struct ReturnCase {
     bool meter_stays;       // the meter is left on screen
     int state_after;        // StepState once input reopens
 };
+void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
 
 const ReturnCase kCases[] = {
     {"ShowerHidesTheMeterAndHintsTheShoe", house::kShower, false, Hint{{109, 71}, {464, 333}}, false, 0},

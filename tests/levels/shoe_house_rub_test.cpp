@@ -22,6 +22,7 @@ struct PatchCase {
     uint8_t opacity;
     bool washed;
 };
+void PrintTo(const PatchCase& c, std::ostream* os) { *os << c.name; }
 
 class PatchThresholdTest : public ShoeRubTest, public ::testing::WithParamInterface<PatchCase> {};
 
@@ -54,6 +55,7 @@ struct PolishCase {
     uint8_t opacity;
     bool finishes;
 };
+void PrintTo(const PolishCase& c, std::ostream* os) { *os << c.name; }
 
 class PolishThresholdTest : public ShoeRubTest, public ::testing::WithParamInterface<PolishCase> {};
 

@@ -34,6 +34,7 @@ struct CheerCase {
     float x;
     bool hurries_home_and_cheers;
 };
+void PrintTo(const CheerCase& c, std::ostream* os) { *os << c.name; }
 
 class TreeTrunkCheerTest : public TreeTrunkCharacterTest, public ::testing::WithParamInterface<CheerCase> {};
 

@@ -106,6 +106,7 @@ struct PieceBoundCase {
     int pieces;
     const char* piece_pattern;  // the tray picture of the pieces
 };
+void PrintTo(const PieceBoundCase& c, std::ostream* os) { *os << c.name; }
 
 class TreeTrunkPieceBoundTest : public TreeTrunkSceneTest, public ::testing::WithParamInterface<PieceBoundCase> {};
 

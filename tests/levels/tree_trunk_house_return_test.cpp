@@ -21,6 +21,7 @@ struct ReturnCase {
     // Extra touches after the steps, before the pick (the chainsaw's first cut).
     std::function<void(TreeTrunkSceneTest&)> prepare = nullptr;
 };
+void PrintTo(const ReturnCase& c, std::ostream* os) { *os << c.name; }
 
 class TreeTrunkReturnTest : public TreeTrunkSceneTest, public ::testing::WithParamInterface<ReturnCase> {};
 

@@ -14,6 +14,7 @@ struct ZoneStateCase {
     uint8_t opacity;
     bool accepted;
 };
+void PrintTo(const ZoneStateCase& c, std::ostream* os) { *os << c.name; }
 
 class TreeTrunkZoneStateTest : public TreeTrunkSceneTest, public ::testing::WithParamInterface<ZoneStateCase> {};
 
@@ -44,6 +45,7 @@ struct EdgeCase {
     eng::Vec2 finger_from_zone;
     bool accepted;
 };
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class TreeTrunkProbeEdgeTest : public TreeTrunkSceneTest, public ::testing::WithParamInterface<EdgeCase> {};
 

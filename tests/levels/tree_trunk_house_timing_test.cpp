@@ -16,6 +16,7 @@ struct ItemTimingCase {
     int pick;
     double restore;          // acceptance -> pick value again
 };
+void PrintTo(const ItemTimingCase& c, std::ostream* os) { *os << c.name; }
 
 class TreeTrunkItemTimingTest : public TreeTrunkSceneTest, public ::testing::WithParamInterface<ItemTimingCase> {};
 
