@@ -66,6 +66,7 @@ public:
     eng::SkeletonNode* puppy() const { return Puppy; }
     eng::Sprite* probe() const { return Probe; }
     eng::Sprite* dirt() const { return Dirt; }
+    eng::Sprite* leaf(int k) const { return Piece(Leaf, k); }
     eng::ProgressTimer* dial() const { return Meter.dial; }
     eng::Sprite* tool_use(int n) const { return Piece(ToolUse, n); }
     eng::Sprite* tool_thumb(int n) const { return Piece(ToolThumb, n); }
