@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +110,18 @@ public:  // rows of case tables reach the helpers too
         finger_ = to;
         host_->touch_move(to);
         host_->step();
+    }
+    // Like MoveTo, but stops at the first frame after which done() holds; false if never.
+    bool MoveUntil(eng::Vec2 to, const std::function<bool()>& done, float step = 10) {
+        const eng::Vec2 from = finger_;
+        const int n = std::max(1, static_cast<int>(from.distance(to) / step));
+        for (int i = 1; i <= n; ++i) {
+            finger_ = from + (to - from) * (static_cast<float>(i) / n);
+            host_->touch_move(finger_);
+            host_->step();
+            if (done()) return true;
+        }
+        return false;
     }
     void Up() {
         host_->touch_up(finger_);
