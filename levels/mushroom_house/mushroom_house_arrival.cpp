@@ -43,7 +43,11 @@ void MashroomHouse::StartBounce(Sprite* thumb) {
 
 // Slides the thumb in; with a bounce the markers follow and the pick value 0.2 s later,
 // without one the pick value comes at the end of the move.
-void MashroomHouse::ArriveThumb(Sprite* thumb, bool bounce, std::function<void()> at_rest, int pick) {
+void MashroomHouse::ArriveThumb(Sprite* thumb, Vec2 slot, bool bounce, std::function<void()> at_rest, int pick) {
+    // A thumb that comes a second time (the trowel) may still bounce from its first visit:
+    // that bounce ends here, and the thumb starts again from its exact waiting place.
+    thumb->stop_action_by_tag(kBounceTag);
+    thumb->set_position({slot.x - kTrayOffset, slot.y});
     thumb->set_visible(true);
     auto rest = [this, thumb, bounce, at_rest = std::move(at_rest)] {
         if (bounce) StartBounce(thumb);
@@ -94,7 +98,7 @@ void MashroomHouse::ToolCome(float k_value) {
     switch (k) {
     case 1:
         StartTimers();
-        ArriveThumb(TrowelThumb, true, [this] {
+        ArriveThumb(TrowelThumb, kTrowelSlot, true, [this] {
             for (int m = 1; m <= 2; ++m) ShowMarkerOn(m, SmallMushroom[m], kMushroomMarkerOffset);
         }, step::kTrowelPick);
         break;
@@ -108,7 +112,7 @@ void MashroomHouse::ToolCome(float k_value) {
         return;  // no hand hint
     case 3:
         ItemCount = 0;
-        ArriveThumb(SprayThumb, true, [this] {
+        ArriveThumb(SprayThumb, kSpraySlot, true, [this] {
             for (int m = 1; m <= kInsects; ++m) InsectMarker[m]->set_visible(true);
         }, step::kSprayPick);
         break;
@@ -125,22 +129,22 @@ void MashroomHouse::ToolCome(float k_value) {
     case 6:
         ItemCount = 0;
         ShowOutlineArrows();
-        ArriveThumb(k == 5 ? MarkerThumb : KnifeThumb, true, [this] { HintArrow[1]->set_visible(true); },
+        ArriveThumb(k == 5 ? MarkerThumb : KnifeThumb, k == 5 ? kMarkerSlot : kKnifeSlot, true, [this] { HintArrow[1]->set_visible(true); },
                     k == 5 ? step::kMarkerPick : step::kKnifePick);
         break;
     case 7:
     case 8:
     case 9:
         if (k == 7) ItemCount = 0;
-        ArriveThumb(HouseThumb[k - 6], true, nullptr, step::kHousePick);
+        ArriveThumb(HouseThumb[k - 6], kHouseSlot[static_cast<size_t>(k - 7)], true, nullptr, step::kHousePick);
         break;
     case 10:
         ItemCount = 0;
-        ArriveThumb(DrillThumb, true, [this] {
+        ArriveThumb(DrillThumb, kDrillSlot, true, [this] {
             for (int m = 1; m <= 2; ++m) ShowMarkerOn(m, DrillHole[m], {0, 0}, kDrillMarkerScale);
         }, step::kDrillPick);
         break;
-    case 11: ArriveThumb(RoofThumb, true, nullptr, step::kRoofPick); break;
+    case 11: ArriveThumb(RoofThumb, kRoofSlot, true, nullptr, step::kRoofPick); break;
     case 12:
         ItemCount = 0;
         for (int m = 1; m <= kStepsLaid; ++m) {
@@ -159,16 +163,16 @@ void MashroomHouse::ToolCome(float k_value) {
         ItemCount = 0;
         ArriveBucketAndBrush(k - 12, step::kPaint1Pick + 2 * (k - 13));
         break;
-    case 16: ArriveThumb(ChimneyThumb, false, nullptr, step::kChimneyPick); break;
+    case 16: ArriveThumb(ChimneyThumb, kChimneySlot, false, nullptr, step::kChimneyPick); break;
     case 17:
     case 18:
         if (k == 17) ItemCount = 0;
-        ArriveThumb(BigMushroomThumb[k - 16], false, nullptr, step::kBigPick);
+        ArriveThumb(BigMushroomThumb[k - 16], kBigSlot[static_cast<size_t>(k - 17)], false, nullptr, step::kBigPick);
         break;
     case 19:
         ItemCount = 0;
         TrowelUse->set_local_order(kTrowelDigZ);
-        ArriveThumb(TrowelThumb, true, [this] {
+        ArriveThumb(TrowelThumb, kTrowelSlot, true, [this] {
             for (int m = 1; m <= 2; ++m) ShowMarkerOn(m, PlantHole[m]);
         }, step::kDigPick);
         break;
@@ -176,12 +180,12 @@ void MashroomHouse::ToolCome(float k_value) {
     case 21: {
         const int plant = k - 19;
         if (k == 20) ItemCount = 0;
-        ArriveThumb(PlantThumb[plant], false, [this, plant] { ShowMarkerOn(plant, PlantHole[plant]); }, step::kPlantPick);
+        ArriveThumb(PlantThumb[plant], kPlantSlot[static_cast<size_t>(plant - 1)], false, [this, plant] { ShowMarkerOn(plant, PlantHole[plant]); }, step::kPlantPick);
         break;
     }
     case 22:
         ItemCount = 0;
-        ArriveThumb(VineThumb, true, nullptr, step::kVinePick);
+        ArriveThumb(VineThumb, kVineSlot, true, nullptr, step::kVinePick);
         break;
     default: return;  // not an arrival
     }

@@ -123,7 +123,7 @@ private:
     void BuildHints();
 
     // arrival and exit
-    void ArriveThumb(Sprite* thumb, bool bounce, std::function<void()> at_rest, int pick);
+    void ArriveThumb(Sprite* thumb, Vec2 slot, bool bounce, std::function<void()> at_rest, int pick);
     void ArriveBucketAndBrush(int colour, int pick);
     eng::ActionPtr Bounce() const;
     void StartBounce(Sprite* thumb);
