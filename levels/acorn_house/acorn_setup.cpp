@@ -218,12 +218,7 @@ void Acorn_House_View::CreateMeterAndHelpers() {
 }
 
 void Acorn_House_View::RegisterTouches() {
-    auto listener = eng::TouchListener::create();
-    listener->swallow = false;
-    listener->on_began = [this](eng::Touch& t, eng::Event& e) { return onTouchBegan(t, e); };
-    listener->on_moved = [this](eng::Touch& t, eng::Event& e) { onTouchMoved(t, e); };
-    listener->on_ended = [this](eng::Touch& t, eng::Event& e) { onTouchEnded(t, e); };
-    add_touch_listener(std::move(listener));
+    kit::listen_for_touches(this);
 }
 
 void Acorn_House_View::character_come() {

@@ -96,11 +96,7 @@ bool ShoesView::init() {
 
     WhiteFlash = kit::build_white_flash(this, {.order = kFlashOrder});
 
-    auto listener = TouchListener::create();
-    listener->on_began = [this](Touch& t, Event& e) { return onTouchBegan(t, e); };
-    listener->on_moved = [this](Touch& t, Event& e) { onTouchMoved(t, e); };
-    listener->on_ended = [this](Touch& t, Event& e) { onTouchEnded(t, e); };
-    add_touch_listener(listener);
+    kit::listen_for_touches(this);
     add_keyboard_listener(KeyboardListener::create());
 
     ToolCome(1);

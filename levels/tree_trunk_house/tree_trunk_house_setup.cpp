@@ -43,11 +43,7 @@ bool TreeTrunkHouse_View::init() {
     schedule_once("Cloud_2", [this](float dt) { Cloud_2(dt); }, kCloudLoopDelay[1]);
     StartOpening();
 
-    auto listener = eng::TouchListener::create();
-    listener->on_began = [this](eng::Touch& t, eng::Event& e) { return onTouchBegan(t, e); };
-    listener->on_moved = [this](eng::Touch& t, eng::Event& e) { onTouchMoved(t, e); };
-    listener->on_ended = [this](eng::Touch& t, eng::Event& e) { onTouchEnded(t, e); };
-    add_touch_listener(std::move(listener));
+    kit::listen_for_touches(this);
     return true;
 }
 
