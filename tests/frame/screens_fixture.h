@@ -91,11 +91,7 @@ inline std::vector<std::string> AnalyticsSince(size_t from) {
     return out;
 }
 
-inline int CountSounds(const std::string& file) {
-    int n = 0;
-    for (const auto& s : eng::audio::history()) n += s.file == file;
-    return n;
-}
+inline int CountSounds(const std::string& file) { return game_test::PlayCount(file); }
 
 inline const eng::audio::Sound* LastSound(const std::string& file) {
     const eng::audio::Sound* last = nullptr;

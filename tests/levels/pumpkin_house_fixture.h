@@ -1,5 +1,5 @@
 // Shared by the pumpkin house's tests: the scene opened on its own on a 1024 x 768 device
-// (one design unit a pixel), or the whole game launched, with the globals fresh.
+// (one design unit a pixel) with the globals fresh.
 #pragma once
 
 #include <memory>
@@ -18,7 +18,7 @@ using game_test::Logged;
 using game_test::PlayCount;
 
 // The scene on its own, driven by touches in design points (= device pixels here).
-// The frame is not given the level design space: the scene runs in the frame's own points.
+// No design resolution is set: on this frame the scene's points are the device's pixels.
 class PumpkinSceneTest : public game_test::BareDeviceTest {
 protected:
     PumpkinSceneTest() : BareDeviceTest({.exact_fit_design = false}) {}
