@@ -95,3 +95,27 @@ INSTANTIATE_TEST_SUITE_P(Devices, MushroomFromMapTest,
 
 }  // namespace
 }  // namespace mushroom_test
+
+namespace mushroom_test {
+namespace {
+
+// The leave-level popup over the level: touches under it pick nothing, and No resumes the
+// level, which then plays on to its end.
+TEST_F(MushroomSceneTest, LeavePopupPausesTheLevelAndNoResumesIt) {
+    Player p(host());
+    ASSERT_TRUE(WaitState(mh::step::kTrowelPick));
+    ASSERT_TRUE(OpenLeavePopup(p)) << p.failure();
+    const int picks = PlayCount(mh::kPickSound);
+    eng::Sprite* trowel = OnScreen(mh::kTrowelThumbPicture);
+    ASSERT_NE(trowel, nullptr);
+    host().tap(eng::Host::center_of(trowel));
+    host().step();
+    EXPECT_EQ(PlayCount(mh::kPickSound), picks) << "the popup keeps the touch from the level";
+    EXPECT_EQ(state(), mh::step::kTrowelPick);
+    ASSERT_TRUE(AnswerLeavePopup(p, false)) << p.failure();
+    ASSERT_TRUE(PlayMushroomHouse(p)) << p.failure();
+    EXPECT_TRUE(IsNextOnScreen());
+}
+
+}  // namespace
+}  // namespace mushroom_test
