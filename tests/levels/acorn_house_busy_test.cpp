@@ -49,7 +49,7 @@ TEST_P(AcornBusy, PickOrTap) {
             PlayUntil([&] { return Ready(1); });
             ASSERT_TRUE(TryPick(1));
             Release(ThumbPoint(1));
-            host_.advance(c.wait - 2 * eng::Host::kFrame);
+            host_->advance(c.wait - 2 * eng::Host::kFrame);
             taken = TryPick(1);
             break;
         }
@@ -57,18 +57,18 @@ TEST_P(AcornBusy, PickOrTap) {
             eng::Sprite* acorn4 = eng::Host::find_picture("acorn_04.png");
             eng::Sprite* acorn3 = eng::Host::find_picture("acorn_03.png");
             PlayUntil([&] { return acorn4->tag() == acorn::kTagOpen; });
-            host_.tap(eng::Host::center_of(acorn4));
+            host_->tap(eng::Host::center_of(acorn4));
             ASSERT_TRUE(acorn4->has_running_actions());
-            host_.advance(c.wait - 2 * eng::Host::kFrame);
-            host_.tap(eng::Host::center_of(acorn3));
+            host_->advance(c.wait - 2 * eng::Host::kFrame);
+            host_->tap(eng::Host::center_of(acorn3));
             taken = acorn3->has_running_actions();
             break;
         }
         case Stage::AfterFlash: {
             PlayUntil([&] { return view_->thumb(1)->tag() == acorn::kTagDone; });
             // The flash is called as the knife's thumb shows again.
-            ASSERT_TRUE(host_.run_until([&] { return view_->thumb(1)->is_visible(); }, 5));
-            host_.advance(c.wait - eng::Host::kFrame);
+            ASSERT_TRUE(host_->run_until([&] { return view_->thumb(1)->is_visible(); }, 5));
+            host_->advance(c.wait - eng::Host::kFrame);
             ASSERT_TRUE(view_->thumb(2)->x() > 0) << "the axe has come";
             taken = TryPick(2);
             break;
@@ -76,13 +76,13 @@ TEST_P(AcornBusy, PickOrTap) {
         case Stage::DuringReturn: {
             PlayUntil([&] { return Ready(1); });
             ASSERT_TRUE(TryPick(1));
-            host_.advance(0.6);
+            host_->advance(0.6);
             Release(ThumbPoint(1));
-            host_.advance(c.wait - 2 * eng::Host::kFrame);
+            host_->advance(c.wait - 2 * eng::Host::kFrame);
             taken = TryPick(1);
             if (taken) {
                 // Picked after the return: it stays in hand, shown, not hidden by a return.
-                host_.advance(0.3);
+                host_->advance(0.3);
                 EXPECT_TRUE(view_->use_sprite(1)->is_visible());
                 EXPECT_FALSE(view_->thumb(1)->is_visible());
             }
@@ -104,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AcornBusy, ::testing::ValuesIn(kCases),
 TEST_F(AcornHouseTest, HeldToolKeepsOtherTouchesOff) {
     PlayUntil([&] { return Ready(1); });
     ASSERT_TRUE(TryPick(1));
-    host_.advance(0.6);
+    host_->advance(0.6);
     // The engine takes one finger at a time; a second down on the thumb changes nothing.
-    host_.touch_down(ThumbPoint(1));
-    host_.step();
+    host_->touch_down(ThumbPoint(1));
+    host_->step();
     EXPECT_TRUE(view_->is_dragging());
     EXPECT_EQ(view_->tool_no(), 1);
 }
@@ -117,19 +117,19 @@ TEST_F(AcornHouseTest, HeldToolKeepsOtherTouchesOff) {
 TEST_F(AcornHouseTest, ReleaseSendsTheToolHome) {
     PlayUntil([&] { return Ready(1); });
     ASSERT_TRUE(TryPick(1));
-    host_.touch_move(ThumbPoint(1) + eng::Vec2{200, 200});
-    host_.step();
+    host_->touch_move(ThumbPoint(1) + eng::Vec2{200, 200});
+    host_->step();
     const size_t sounds_before = eng::audio::history().size();
     Release(ThumbPoint(1) + eng::Vec2{200, 200});
     EXPECT_FALSE(view_->is_dragging());
-    host_.advance(0.2);
+    host_->advance(0.2);
     EXPECT_EQ(eng::audio::history().size(), sounds_before) << "the return is silent";
     EXPECT_FALSE(view_->use_sprite(1)->is_visible());
     EXPECT_TRUE(view_->thumb(1)->is_visible());
     EXPECT_EQ(view_->use_sprite(1)->position(), acorn::kTools[0].slot);
     EXPECT_EQ(view_->drag_probe()->position(), acorn::kParked);
     // The knife's hint starts again from the knife's slot.
-    host_.step();
+    host_->step();
     const eng::Sprite* hand = eng::Host::find_picture(acorn::kHandPicture);
     EXPECT_EQ(hand->opacity(), 255);
     EXPECT_LT((hand->position() - acorn::kTools[0].slot).length(), 20.f);

@@ -12,12 +12,12 @@ using eng::Vec2;
 TEST_F(AcornHouseTest, SetPieceCannotBeRepickedOnItsWayHome) {
     PlayUntil([&] { return Ready(8); });
     ASSERT_TRUE(TryPick(8));
-    host_.advance(0.6);  // past the pick-up lock
+    host_->advance(0.6);  // past the pick-up lock
     Release(ThumbPoint(8));
-    host_.advance(0.1);
+    host_->advance(0.1);
     EXPECT_FALSE(TryPick(8)) << "picked while its return still runs";
     Release(ThumbPoint(8));
-    host_.advance(0.2);
+    host_->advance(0.2);
     EXPECT_TRUE(view_->thumb(8)->is_visible());
     // And the child can still place it.
     PlayUntil([&] { return Ready(9); });
@@ -30,13 +30,13 @@ TEST_F(AcornHouseTest, SetPieceCannotBeRepickedOnItsWayHome) {
 TEST_F(AcornHouseTest, WoodpeckerCannotBeRepickedOnItsWayHome) {
     PlayUntil([&] { return Ready(acorn::kWoodpeckerTool); });
     ASSERT_TRUE(TryPick(acorn::kWoodpeckerTool));
-    host_.touch_move(ThumbPoint(acorn::kWoodpeckerTool) + Vec2{0, 60});
-    host_.advance(0.6);
+    host_->touch_move(ThumbPoint(acorn::kWoodpeckerTool) + Vec2{0, 60});
+    host_->advance(0.6);
     Release(ThumbPoint(acorn::kWoodpeckerTool));
-    host_.advance(0.1);
+    host_->advance(0.1);
     EXPECT_FALSE(TryPick(acorn::kWoodpeckerTool)) << "picked while its return still runs";
     Release(ThumbPoint(acorn::kWoodpeckerTool));
-    host_.advance(0.2);
+    host_->advance(0.2);
     EXPECT_EQ(view_->woodpecker()->position(), acorn::kWoodpeckerHome);
     EXPECT_TRUE(view_->woodpecker()->is_visible());
     // Once home it is picked as before.
@@ -53,7 +53,7 @@ TEST_F(AcornHouseTest, FinishedSprayIsClosedAtOnce) {
     EXPECT_EQ(view_->thumb(15)->tag(), acorn::kTagDone);
     EXPECT_FALSE(TryPick(15)) << "picked again while it flies home";
     Release(ThumbPoint(15));
-    ASSERT_TRUE(host_.run_until([&] { return !spray->is_visible(); }, 1));
+    ASSERT_TRUE(host_->run_until([&] { return !spray->is_visible(); }, 1));
     EXPECT_FALSE(view_->is_dragging());
     // The yellow spray comes next and the brown one stays finished.
     PlayUntil([&] { return Ready(16); });
@@ -65,7 +65,7 @@ TEST_F(AcornHouseTest, FinishedSprayIsClosedAtOnce) {
 TEST_F(AcornHouseTest, ChalkPowderStopsAfterEachLine) {
     eng::ParticleSystem* powder = view_->chalk_powder();
     PlayUntil([&] { return view_->tool_no() == 5 && !view_->is_dragging() && view_->item_count() == 1; });
-    ASSERT_TRUE(host_.run_until([&] { return Ready(5); }, 6));
+    ASSERT_TRUE(host_->run_until([&] { return Ready(5); }, 6));
     EXPECT_FALSE(powder->is_active());
     EXPECT_FALSE(powder->is_visible());
     PlayUntil([&] { return view_->item_count() == 0 && view_->thumb(5)->has_running_actions(); });  // gone out

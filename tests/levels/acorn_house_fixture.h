@@ -2,35 +2,37 @@
 // to the moment a test wants; from there the test sends its own touches.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <memory>
 
 #include "eng/director.h"
 #include "eng/host.h"
 #include "levels/acorn_house/acorn_house_view.h"
 #include "player/acorn_house_player.h"
 #include "player/player.h"
+#include "support/game_fixture.h"
 
-class AcornHouseTest : public ::testing::Test {
+// A phone-sized frame that shows the level's 1024 x 768 design space stretched over it.
+class AcornHouseTest : public game_test::BareDeviceTest {
 protected:
-    static eng::HostOptions Options() {
-        eng::HostOptions o;
-        o.call_app_init = false;
-        return o;
-    }
+    AcornHouseTest() : BareDeviceTest({.frame = game_test::kPhoneFrame}) {}
 
-    AcornHouseTest() : host_(Options()), player_(host_) {
-        eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
+    void SetUp() override {
+        BareDeviceTest::SetUp();
+        player_ = std::make_unique<Player>(*host_);
         eng::director().run_with_scene(Acorn_House_View::createScene());
-        host_.step();
+        host_->step();
         for (const auto& child : eng::Host::scene()->children())
             if (auto* v = dynamic_cast<Acorn_House_View*>(child.get())) view_ = v;
+    }
+    void TearDown() override {
+        player_.reset();
+        BareDeviceTest::TearDown();
     }
 
     // Plays with the child's player until `stop` holds.
     void PlayUntil(const std::function<bool()>& stop) {
-        ASSERT_TRUE(PlayAcornHouseUntil(player_, stop)) << player_.failure();
+        ASSERT_TRUE(PlayAcornHouseUntil(*player_, stop)) << player_->failure();
         ASSERT_TRUE(stop()) << "the level ended first";
     }
 
@@ -46,8 +48,8 @@ protected:
 
     // Finger down on the tool's place and one frame: true when it is in hand now.
     bool TryPick(int tool) {
-        host_.touch_down(ThumbPoint(tool));
-        host_.step();
+        host_->touch_down(ThumbPoint(tool));
+        host_->step();
         return view_->is_dragging() && view_->tool_no() == tool;
     }
 
@@ -55,19 +57,18 @@ protected:
     void MoveTipTo(int tool, eng::Vec2 tip) {
         const acorn::ToolRow& row = acorn::kTools[tool - 1];
         finger_ = tip - row.hold - row.probe;
-        host_.touch_move(finger_);
-        host_.step();
+        host_->touch_move(finger_);
+        host_->step();
     }
 
     void Release() { Release(finger_); }
 
     void Release(eng::Vec2 at) {
-        host_.touch_up(at);
-        host_.step();
+        host_->touch_up(at);
+        host_->step();
     }
 
-    eng::Host host_;
-    Player player_;
+    std::unique_ptr<Player> player_;
     Acorn_House_View* view_ = nullptr;
     eng::Vec2 finger_;
 };

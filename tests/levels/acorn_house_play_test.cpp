@@ -51,11 +51,11 @@ INSTANTIATE_TEST_SUITE_P(Devices, AcornFromMap, ::testing::ValuesIn(game_test::k
 // What a finished level leaves: every piece where it landed, each acceptance once, the
 // praise voices in their fixed turn.
 TEST_F(AcornHouseTest, PlaysOnItsOwnAndLeavesTheHouseBuilt) {
-    game_test::StepLog log(player_, kAcornSteps);
-    const bool played = PlayAcornHouse(player_);
+    game_test::StepLog log(*player_, kAcornSteps);
+    const bool played = PlayAcornHouse(*player_);
     log.print_if(!played);
-    ASSERT_TRUE(played) << player_.failure();
-    host_.advance(acorn::kCheerWait + 0.1);  // the cheer comes a second after the Next button
+    ASSERT_TRUE(played) << player_->failure();
+    host_->advance(acorn::kCheerWait + 0.1);  // the cheer comes a second after the Next button
     for (int tool : {8, 9, 10, 11}) {
         EXPECT_TRUE(view_->use_sprite(tool)->is_visible()) << tool;
         EXPECT_EQ(view_->use_sprite(tool)->position(), acorn::kSetPiecePoints[tool - 8]) << tool;

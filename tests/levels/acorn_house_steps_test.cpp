@@ -16,32 +16,32 @@ eng::Sprite* Hand() { return Host::find_picture(acorn::kHandPicture); }
 // Nothing can be tapped during the 4.9 s opening; acorns 4, 3, 2 then open, acorn 1 only
 // once three have landed, and the hand always pulses over the next open one.
 TEST_F(AcornHouseTest, AcornsOpenAfterTheOpeningAndAcornOneLast) {
-    host_.advance(4.5);
-    host_.tap(Host::center_of(Acorn(4)));
+    host_->advance(4.5);
+    host_->tap(Host::center_of(Acorn(4)));
     EXPECT_FALSE(Acorn(4)->has_running_actions()) << "tapped during the opening";
-    ASSERT_TRUE(host_.run_until([] { return Acorn(4)->tag() == acorn::kTagOpen; }, 1));
-    EXPECT_NEAR(host_.time(), 4.9, 0.05);
+    ASSERT_TRUE(host_->run_until([] { return Acorn(4)->tag() == acorn::kTagOpen; }, 1));
+    EXPECT_NEAR(host_->time(), 4.9, 0.05);
     EXPECT_EQ(Hand()->position(), acorn::kAcornPoints[3]);
-    host_.advance(0.3);
+    host_->advance(0.3);
     EXPECT_NEAR(Hand()->scale(), 0.9f, 0.01f) << "the first pulse grows the hand from nothing";
 
-    host_.tap(Host::center_of(Acorn(1)));
+    host_->tap(Host::center_of(Acorn(1)));
     EXPECT_FALSE(Acorn(1)->has_running_actions()) << "acorn 1 before the other three";
     for (int k : {4, 3, 2}) {
-        host_.tap(Host::center_of(Acorn(k)));
+        host_->tap(Host::center_of(Acorn(k)));
         EXPECT_TRUE(Acorn(k)->has_running_actions()) << k;
-        host_.advance(1.7);  // landed: the hint moves on
+        host_->advance(1.7);  // landed: the hint moves on
         if (k > 2) {
             EXPECT_EQ(Hand()->position(), acorn::kAcornPoints[k - 2]) << "after acorn " << k;
         }
-        host_.advance(0.4);  // past the tap lock
+        host_->advance(0.4);  // past the tap lock
     }
     EXPECT_EQ(Acorn(1)->tag(), acorn::kTagOpen);
     EXPECT_EQ(Hand()->position(), acorn::kAcornPoints[0]);
-    host_.tap(Host::center_of(Acorn(1)));
+    host_->tap(Host::center_of(Acorn(1)));
     EXPECT_TRUE(Acorn(1)->has_running_actions());
     // The big acorn comes 2 s after the fourth landing and the knife a second later.
-    ASSERT_TRUE(host_.run_until([&] { return Ready(1); }, 6));
+    ASSERT_TRUE(host_->run_until([&] { return Ready(1); }, 6));
     EXPECT_EQ(view_->item_count(), 0);
 }
 
@@ -57,12 +57,12 @@ TEST_F(AcornHouseTest, SticksGoInOrderAndTheOutlineFollowsThePick) {
     EXPECT_TRUE(view_->is_dragging()) << "stick 2's outline took the first stick";
     Release();
     EXPECT_FALSE(outline1->is_visible());
-    host_.advance(0.6);
+    host_->advance(0.6);
     ASSERT_TRUE(TryPick(3));
     EXPECT_TRUE(outline1->is_visible());
     MoveTipTo(3, acorn::kStickPoints[0]);
     EXPECT_FALSE(view_->is_dragging());
-    host_.advance(0.35);
+    host_->advance(0.35);
     EXPECT_EQ(outline1->picture(), eng::picture_name(acorn::kStickPicture, 1));
     EXPECT_EQ(view_->item_count(), 2);
 }
@@ -89,7 +89,7 @@ TEST_F(AcornHouseTest, SprayLetGoHalfwayGoesOnFromThere) {
     ASSERT_NE(dial, nullptr);
 
     ASSERT_TRUE(TryPick(15));
-    host_.advance(1.0);  // the meter slides in
+    host_->advance(1.0);  // the meter slides in
     const Vec2 meter_at = dial->position();
     EXPECT_EQ(meter_at, (acorn::kMeterDialPos + Vec2{acorn::kMeterTravel, 0}));
     const auto rub = [&](int moves) {
@@ -99,7 +99,7 @@ TEST_F(AcornHouseTest, SprayLetGoHalfwayGoesOnFromThere) {
     EXPECT_EQ(layer->opacity(), 100);
     EXPECT_NEAR(dial->percentage(), 100 * acorn::kSprayMeterStep, 1e-3);
     Release();
-    host_.advance(0.6);
+    host_->advance(0.6);
     EXPECT_EQ(layer->opacity(), 100);
     EXPECT_NEAR(dial->percentage(), 100 * acorn::kSprayMeterStep, 1e-3);
     EXPECT_EQ(view_->use_sprite(15)->picture(), acorn::kTools[14].thumb) << "the spray animation stopped";
@@ -109,7 +109,7 @@ TEST_F(AcornHouseTest, SprayLetGoHalfwayGoesOnFromThere) {
         }
 
     ASSERT_TRUE(TryPick(15));
-    host_.advance(1.0);
+    host_->advance(1.0);
     EXPECT_EQ(dial->position(), meter_at) << "a second pick does not move the meter";
     rub(151);
     EXPECT_EQ(layer->opacity(), 255);
@@ -127,10 +127,10 @@ TEST_F(AcornHouseTest, ChainsawCutToTheFirstRoofPiece) {
     ASSERT_TRUE(TryPick(12));
     MoveTipTo(12, acorn::kSawAcornTopPos);
     ASSERT_FALSE(view_->is_dragging());
-    const double accepted = host_.time();
+    const double accepted = host_->time();
     Release();
-    ASSERT_TRUE(host_.run_until([&] { return Ready(13); }, 6));
-    EXPECT_NEAR(host_.time() - accepted, 4.1, 2.5 * eng::Host::kFrame);
+    ASSERT_TRUE(host_->run_until([&] { return Ready(13); }, 6));
+    EXPECT_NEAR(host_->time() - accepted, 4.1, 2.5 * eng::Host::kFrame);
     const eng::Sprite* top = Host::find_picture(acorn::kSawAcornTopPicture);
     EXPECT_EQ(top->position(), acorn::kSawAcornTopPos + acorn::kSplitSlide);
     for (const eng::Sprite* backdrop : Host::find_pictures(acorn::kBlackScreenPicture))
@@ -143,15 +143,15 @@ TEST_F(AcornHouseTest, LevelEndsAfterTheSecondVine) {
     ASSERT_TRUE(TryPick(19));
     MoveTipTo(19, acorn::kDecorPoints[2]);
     ASSERT_FALSE(view_->is_dragging());
-    const double accepted = host_.time();
+    const double accepted = host_->time();
     Release();
     const auto next_shown = [] {
         for (const eng::Sprite* s : Host::find_pictures("next_button.png"))
             if (s->position() == eng::Vec2{137, 720}) return true;
         return false;
     };
-    ASSERT_TRUE(host_.run_until(next_shown, 3));
-    EXPECT_NEAR(host_.time() - accepted, acorn::kDropJump + acorn::kLevelEndWait, 2.5 * eng::Host::kFrame);
+    ASSERT_TRUE(host_->run_until(next_shown, 3));
+    EXPECT_NEAR(host_->time() - accepted, acorn::kDropJump + acorn::kLevelEndWait, 2.5 * eng::Host::kFrame);
 }
 
 }  // namespace
