@@ -165,7 +165,7 @@ private:
                                "the small flower", kToolBound))
                 return false;
             p_.tap_at(Host::center_of(flower));
-            p_.wait(kRetryWait);
+            if (!Host::is_shown(house)) p_.wait(kRetryWait);
         }
         return true;
     }
