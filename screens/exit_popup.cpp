@@ -7,6 +7,7 @@
 #include "eng/director.h"
 #include "eng/log.h"
 #include "screens/frame_scenes.h"
+#include "screens/frame_screen_parts.h"
 
 namespace {
 
@@ -75,12 +76,7 @@ bool Exit_PopUp_Ad_View::init() {
     NoButton = AddButton(kNoPicture, kNoPos, &Exit_PopUp_Ad_View::No_touchEvent);
     MoreButton = AddButton(kMorePicture, kMorePos, &Exit_PopUp_Ad_View::More_touchEvent);
 
-    auto listener = eng::TouchListener::create();
-    listener->swallow = false;
-    listener->on_began = [this](eng::Touch& t, eng::Event& e) { return onTouchBegan(t, e); };
-    listener->on_moved = [this](eng::Touch& t, eng::Event& e) { onTouchMoved(t, e); };
-    listener->on_ended = [this](eng::Touch& t, eng::Event& e) { onTouchEnded(t, e); };
-    add_touch_listener(std::move(listener));
+    ListenToTouches(this, false);
     return true;
 }
 

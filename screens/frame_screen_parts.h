@@ -1,5 +1,6 @@
 // Pieces that the splash, main menu, level map and loading screen share: the pulse of
-// their buttons, their touch binding and the icon-ad placeholder.
+// their buttons, their touch binding (which the houses and the leave-level popup use
+// too) and the icon-ad placeholder.
 #pragma once
 
 #include "eng/action.h"

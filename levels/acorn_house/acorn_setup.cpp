@@ -9,6 +9,7 @@
 #include "levels/common/meter.h"
 #include "levels/common/scene_frame.h"
 #include "levels/common/white_flash.h"
+#include "screens/frame_screen_parts.h"
 
 using namespace acorn;
 namespace act = eng::act;
@@ -218,7 +219,7 @@ void Acorn_House_View::CreateMeterAndHelpers() {
 }
 
 void Acorn_House_View::RegisterTouches() {
-    kit::listen_for_touches(this);
+    ListenToTouches(this, false);
 }
 
 void Acorn_House_View::character_come() {

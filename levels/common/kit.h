@@ -15,7 +15,7 @@
 //   white_flash.h  WhiteFlash {picture, at, order, fade_in/hold/fade_out seconds}.
 //   scene_frame.h  Prologue {panel_slot, panel_order, screen, base_name}; LevelEnd
 //                  {particle, at, scale, duration, order, cheer, cheer_delay, end_event,
-//                  panel}; release_panel when the scene goes; listen_for_touches.
+//                  panel}; release_panel when the scene goes.
 //   timing.h       after(), is_busy(), hold_busy(): timer nodes.
 #pragma once
 

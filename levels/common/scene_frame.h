@@ -6,7 +6,6 @@
 #include <string>
 
 #include "eng/nodes.h"
-#include "eng/touch.h"
 
 class coin_panal;
 
@@ -26,17 +25,6 @@ coin_panal* run_setup_prologue(eng::Node* self, const Prologue& prologue);
 // Clears the level's panel pointer if it still holds this scene's panel; a newer scene's
 // panel is left alone.
 void release_panel(coin_panal** slot, const coin_panal* mine);
-
-// Hands the scene's touches to its onTouchBegan, onTouchMoved and onTouchEnded through one
-// listener on the scene's layer that does not swallow; returns the listener.
-template <class View>
-eng::TouchListener* listen_for_touches(View* view) {
-    auto listener = eng::TouchListener::create();
-    listener->on_began = [view](eng::Touch& t, eng::Event& e) { return view->onTouchBegan(t, e); };
-    listener->on_moved = [view](eng::Touch& t, eng::Event& e) { view->onTouchMoved(t, e); };
-    listener->on_ended = [view](eng::Touch& t, eng::Event& e) { view->onTouchEnded(t, e); };
-    return view->add_touch_listener(std::move(listener));
-}
 
 struct LevelEnd {
     std::string particle{};      // the end particle's property list

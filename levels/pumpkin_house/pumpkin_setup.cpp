@@ -5,6 +5,7 @@
 #include "eng/log.h"
 #include "levels/common/meter.h"
 #include "levels/common/scene_frame.h"
+#include "screens/frame_screen_parts.h"
 
 using namespace pumpkin;
 using eng::Sprite;
@@ -108,7 +109,7 @@ bool PumpkinView::init() {
     StepState = st::ShearsPick;
     ToolCome(1);
 
-    kit::listen_for_touches(this);
+    ListenToTouches(this, false);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "levels/shoe_house/shoes_sizes.h"
 #include "levels/shoe_house/shoes_tuning.h"
 #include "levels/shoe_house/shoes_view_pr2.h"
+#include "screens/frame_screen_parts.h"
 
 using namespace eng;
 using namespace shoes;
@@ -96,7 +97,7 @@ bool ShoesView::init() {
 
     WhiteFlash = kit::build_white_flash(this, {.order = kFlashOrder});
 
-    kit::listen_for_touches(this);
+    ListenToTouches(this, false);
     add_keyboard_listener(KeyboardListener::create());
 
     ToolCome(1);

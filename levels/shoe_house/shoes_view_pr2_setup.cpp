@@ -7,6 +7,7 @@
 #include "levels/shoe_house/shoes_sizes.h"
 #include "levels/shoe_house/shoes_tuning.h"
 #include "levels/shoe_house/shoes_view_pr2.h"
+#include "screens/frame_screen_parts.h"
 
 using namespace eng;
 using namespace shoes;
@@ -87,7 +88,7 @@ bool ShoesViewPr2::init() {
         GlueArrows[n]->set_visible(false);
     }
 
-    kit::listen_for_touches(this);
+    ListenToTouches(this, false);
     add_keyboard_listener(KeyboardListener::create());
 
     ToolCome(1);

@@ -8,6 +8,7 @@
 #include "eng/log.h"
 #include "levels/common/scene_frame.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
+#include "screens/frame_screen_parts.h"
 
 using namespace tree_trunk;
 using eng::Vec2;
@@ -43,7 +44,7 @@ bool TreeTrunkHouse_View::init() {
     schedule_once("Cloud_2", [this](float dt) { Cloud_2(dt); }, kCloudLoopDelay[1]);
     StartOpening();
 
-    kit::listen_for_touches(this);
+    ListenToTouches(this, false);
     return true;
 }
 
