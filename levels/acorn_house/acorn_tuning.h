@@ -8,6 +8,7 @@
 
 #include "app/globals.h"
 #include "eng/types.h"
+#include "levels/common/character_anims.h"
 
 namespace acorn {
 
@@ -377,11 +378,11 @@ inline constexpr double kWatchingTime = 2;
 inline constexpr const char* kSadSound = "BabySad_1.mp3";
 inline constexpr const char* kHappySound = "cartoon_happy_sound.mp3";
 inline constexpr const char* kLaughSound = "monkey_happysfx.mp3";
-// The walking monkey's animations.
-inline constexpr const char* kWalkAnimation = "4_walk_animation";
-inline constexpr const char* kNormalAnimation = "1_normal_animation";
-inline constexpr const char* kHappyAnimation = "2_happy_with_jump";
-inline constexpr const char* kSadAnimation = "6_sad_animation";
+// The walking monkey's animations: those of every house character.
+inline constexpr const char* kWalkAnimation = kit::kWalkAnim;
+inline constexpr const char* kNormalAnimation = kit::kNormalAnim;
+inline constexpr const char* kHappyAnimation = kit::kHappyJumpAnim;
+inline constexpr const char* kSadAnimation = kit::kSadAnim;
 // The tree monkey's own names.
 inline constexpr const char* kTreeWalkAnimation = "1_walk_animation";
 inline constexpr const char* kTreeNormalAnimation = "2_normal_animation2";

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "eng/types.h"
+#include "levels/common/character_anims.h"
 
 namespace pumpkin {
 
@@ -101,12 +102,13 @@ inline constexpr int kKittenWatchMin = 1, kKittenWatchMax = 6;  // whole seconds
 inline constexpr double kKittenAfterWalkHome = 0.3, kKittenCheerRestart = 0.1;
 
 namespace anim {
-inline constexpr const char* Normal = "1_normal_animation";
-inline constexpr const char* HappyJump = "2_happy_with_jump";
-inline constexpr const char* Laugh = "3_laugh_with_close_eyes_animation";
-inline constexpr const char* Walk = "4_walk_animation";
-inline constexpr const char* Watching = "5_watching_happy_animation";
-inline constexpr const char* Sad = "6_sad_animation";
+// The kitten's skeleton has the six animations of every house character.
+inline constexpr const char* Normal = kit::kNormalAnim;
+inline constexpr const char* HappyJump = kit::kHappyJumpAnim;
+inline constexpr const char* Laugh = kit::kLaughAnim;
+inline constexpr const char* Walk = kit::kWalkAnim;
+inline constexpr const char* Watching = kit::kWatchHappyAnim;
+inline constexpr const char* Sad = kit::kSadAnim;
 }  // namespace anim
 
 // The kitten's timers: the random mood every 4 s, the sad face after 10 s untouched.
