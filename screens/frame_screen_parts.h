@@ -11,6 +11,10 @@
 // usual pulse: to 1.1 or 0.9 and back to 1.0, 0.5 s each way).
 eng::ActionPtr PulseForever(float to, float back = 1.0f, double half = 0.5);
 
+// Once: the squash of a tapped button or piece, six scale steps of `step` seconds each,
+// (x, y) through (0.8, 1), (1, 0.8), (1, 1), (1.1, 0.9), (0.9, 1) and back to (1, 1).
+eng::ActionPtr SquashOnce(double step = 0.1);
+
 // Binds a single-touch listener to the screen's onTouchBegan, onTouchMoved, onTouchEnded.
 template <class Screen>
 void ListenToTouches(Screen* screen, bool swallow) {

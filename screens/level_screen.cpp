@@ -30,9 +30,7 @@ constexpr float kMoreGamesPulseScale = 0.9f;
 constexpr const char* kHomePicture = "home_button.png";
 constexpr eng::Vec2 kHomePos{47, 720};
 constexpr float kHomeScale = 0.9f;
-// The home button's squash, (horizontal, vertical) scale per 0.1 s step.
-constexpr double kSquashStep = 0.1;
-constexpr eng::Vec2 kHomeSquash[] = {{0.8f, 1.0f}, {1.0f, 0.8f}, {1.0f, 1.0f}, {1.1f, 0.9f}, {0.9f, 1.0f}, {1.0f, 1.0f}};
+constexpr double kSquashStep = 0.1;  // each of the home button's six squash steps
 
 constexpr const char* kPickParticleFile = "okicon.plist";
 constexpr eng::Vec2 kPickParticleAway{512000, 384000};
@@ -168,10 +166,8 @@ bool LevelScreen::onTouchBegan(eng::Touch& touch, eng::Event&) {
         AdSponsor::showVideoSponsorAds();
     } else if (HomeButton->bounding_box().contains(TouchPos) && !HomeButton->has_running_actions()) {
         eng::audio::play(kButtonSound);
-        std::vector<eng::ActionPtr> steps;
-        for (eng::Vec2 s : kHomeSquash) steps.push_back(scale_to(kSquashStep, s.x, s.y));
-        steps.push_back(call([] { eng::director().replace_scene(MainScreen::createScene()); }));
-        HomeButton->run_action(sequence(std::move(steps)));
+        HomeButton->run_action(
+            seq(SquashOnce(kSquashStep), call([] { eng::director().replace_scene(MainScreen::createScene()); })));
     } else if (MoreGamesButton->bounding_box().contains(TouchPos)) {
         eng::audio::play(kButtonSound);
         Vendrill::showMoreApps();

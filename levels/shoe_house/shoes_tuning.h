@@ -377,8 +377,6 @@ inline constexpr const char* kLaceTapParticle = "tool_end_vy_6.plist";
 inline constexpr double kHatAfterLastTap = 2.0;
 inline constexpr int kLaceNotPlaced = -1, kLaceReady = 10, kLaceSettling = 200;
 inline constexpr double kSquashStepSeconds = 0.1;
-// The squash of a tapped lace: the scale (x, y) each step ends at, one step after another.
-inline constexpr Vec2 kSquashScales[] = {{0.8f, 1}, {1, 0.8f}, {1, 1}, {1.1f, 0.9f}, {0.9f, 1}, {1, 1}};
 
 inline constexpr const char* kHatShadow = "pr2_hat_shadow.png";
 inline constexpr Vec2 kHatAt{465, 575};

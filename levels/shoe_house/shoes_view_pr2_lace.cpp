@@ -1,12 +1,11 @@
 // Lace, hat and cap spray: the lace piece is dropped and tapped four times, the hat goes on
 // its shadow, and the cap spray colours the hat; then the level ends.
-#include <vector>
-
 #include "eng/action.h"
 #include "eng/audio.h"
 #include "levels/common/kit.h"
 #include "levels/shoe_house/shoes_tuning.h"
 #include "levels/shoe_house/shoes_view_pr2.h"
+#include "screens/frame_screen_parts.h"
 
 using namespace eng;
 using namespace shoes;
@@ -20,9 +19,7 @@ constexpr kit::RubStep kCapRub{.opacity_step = kCapStep, .done_at = kCapDoneAt, 
 }  // namespace
 
 ActionPtr ShoesViewPr2::Squash() const {
-    std::vector<ActionPtr> steps;
-    for (Vec2 scale : kSquashScales) steps.push_back(act::scale_to(kSquashStepSeconds, scale.x, scale.y));
-    return act::sequence(std::move(steps));
+    return SquashOnce(kSquashStepSeconds);
 }
 
 void ShoesViewPr2::LacePieceMove() {
