@@ -199,5 +199,49 @@ TEST_F(WatermelonSceneTest, AfterTheSlideNoTouchActsAndTheEndFollowsTwoSecondsLa
     EXPECT_EQ(WaterMelonCoin_View, view().panel());
 }
 
+TEST_F(WatermelonSceneTest, ThePoolFillsOnlyWhenTheSpoutIsOverTheHole) {
+    PlaySteps(11);
+    ASSERT_TRUE(WaitState(wm::step::kPick));
+    PickCurrent();
+    MoveTo(wm::kPoolAt[1], 20);  // the can itself over the hole, the spout far off to the right
+    EXPECT_EQ(PlayCount(wm::kWaterSound), 0);
+    EXPECT_EQ(state(), wm::step::kWater);
+    MoveTo(wm::kPoolAt[1] - wm::kSpout, 20);
+    EXPECT_EQ(PlayCount(wm::kWaterSound), 1);
+    EXPECT_EQ(state(), wm::step::kBusy);
+}
+
+TEST_F(WatermelonSceneTest, APieceOverAnotherPiecesPlaceDoesNothing) {
+    PlaySteps(7);
+    ASSERT_TRUE(WaitState(wm::step::kPick));
+    PickCurrent();  // piece 7, round its own place to piece 9's
+    MoveTo({90, 480}, 5);
+    MoveTo({402, 480}, 5);
+    MoveTo(wm::kDoorPieceAt[2], 5);
+    EXPECT_EQ(state(), wm::step::kDoorPiece);
+    EXPECT_EQ(PlayCount(wm::kLandSound1), 0);
+    MoveTo(wm::kDoorPieceAt[0], 5);
+    EXPECT_EQ(PlayCount(wm::kLandSound1), 1);
+}
+
+TEST_F(WatermelonSceneTest, AfterTheThirdDoorwayPieceTheOutlinesHolesAndGlueVanish) {
+    PlaySteps(7);
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(WaitState(wm::step::kPick));
+        PickCurrent();
+        const eng::Vec2 to = wm::kDoorPieceAt[static_cast<size_t>(k)];
+        for (int i = 0; i < 300 && state() != wm::step::kBusy; ++i) Nudge(finger_ + (to - finger_) * 0.05f);
+        Up();
+    }
+    EXPECT_TRUE(eng::Host::is_shown(eng::Host::find_picture(eng::picture_name(wm::kDoorGluePattern, 1))))
+        << "the glue shows until the pieces cover it";
+    host().advance(0.5);
+    for (int k = 1; k <= wm::kDoors; ++k) {
+        EXPECT_FALSE(eng::Host::find_picture(eng::picture_name(wm::kDoorGluePattern, k))->is_visible()) << k;
+        EXPECT_FALSE(eng::Host::find_picture(eng::picture_name(wm::kDoorHolePattern, k))->is_visible()) << k;
+        EXPECT_FALSE(view().door_line(k)->is_visible()) << k;
+    }
+}
+
 }  // namespace
 }  // namespace watermelon_test
