@@ -40,4 +40,18 @@ inline void report_once(const std::string& tag, const std::string& key, const st
     log::error(tag, text);
 }
 
+// The path of a media file to read, else nullopt: an empty name logs `unnamed`, a file not
+// in the asset folder is reported once as "missing <what> <name>"; without an asset folder
+// nothing is said.
+inline std::optional<std::string> locate(const std::string& tag, const std::string& kind, const std::string& name,
+                                         const std::string& what, const std::string& unnamed) {
+    if (name.empty()) {
+        log::error(tag, unnamed);
+        return std::nullopt;
+    }
+    auto path = find(name);
+    if (!path && is_missing(name)) report_once(tag, kind + ":" + name, "missing " + what + " " + name);
+    return path;
+}
+
 }  // namespace eng::assets

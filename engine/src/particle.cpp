@@ -35,16 +35,9 @@ std::optional<float> plist_number(const tinyxml2::XMLElement* dict, const char* 
 
 struct ParticleSystem::Impl {
     static void load(ParticleSystem& ps) {
-        if (ps.file_.empty()) {
-            log::error(kTag, "particle system without a file name; using defaults");
-            return;
-        }
-        auto path = assets::find(ps.file_);
-        if (!path) {
-            if (assets::is_missing(ps.file_))
-                assets::report_once(kTag, "plist:" + ps.file_, "missing particle file " + ps.file_);
-            return;
-        }
+        auto path = assets::locate(kTag, "plist", ps.file_, "particle file",
+                                   "particle system without a file name; using defaults");
+        if (!path) return;
         tinyxml2::XMLDocument doc;
         const tinyxml2::XMLElement* dict = nullptr;
         if (doc.LoadFile(path->c_str()) == tinyxml2::XML_SUCCESS)

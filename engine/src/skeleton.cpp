@@ -34,16 +34,8 @@ double last_key_time(const nlohmann::json& node) {
 
 struct SkeletonNode::Impl {
     static void load(SkeletonNode& sk, Size& size) {
-        if (sk.json_.empty()) {
-            log::error(kTag, "skeleton without a file name");
-            return;
-        }
-        auto path = assets::find(sk.json_);
-        if (!path) {
-            if (assets::is_missing(sk.json_))
-                assets::report_once(kTag, "json:" + sk.json_, "missing skeleton " + sk.json_);
-            return;
-        }
+        auto path = assets::locate(kTag, "json", sk.json_, "skeleton", "skeleton without a file name");
+        if (!path) return;
         if (assets::is_missing(sk.atlas_))
             assets::report_once(kTag, "atlas:" + sk.atlas_, "missing atlas " + sk.atlas_);
         std::ifstream in(*path, std::ios::binary);
