@@ -185,7 +185,6 @@ inline constexpr const char* kPaintColourPattern = "welka_shell_color_use_%d.png
 inline constexpr int kPaintSets = 3;
 inline constexpr std::array<Vec2, kPaintSets> kPaintColourAt{{{519, 390}, {509, 386}, {510, 385}}};
 inline constexpr std::array<float, kPaintSets> kPaintColourScale{1.01f, 1, 1};
-inline constexpr float kMaskLineWidth = 2;
 inline constexpr Size kPaintColourSize{440, 540};
 
 // ---- Outlines (row 16) ----

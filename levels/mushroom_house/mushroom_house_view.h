@@ -94,9 +94,6 @@ public:
     eng::Sprite* drag_probe() const { return DragProbe; }
     coin_panal* panel() const { return Panel; }
 
-    // Test hook: drives a step state directly (the state tests of single steps use it).
-    void set_step_state_for_test(int value) { StepState = value; }
-
 private:
     using Sprite = eng::Sprite;
     using Vec2 = eng::Vec2;
