@@ -31,6 +31,25 @@ protected:
     bool done_ = false;
 };
 
+// An interval action that takes a property of its node when it starts and blends it to a
+// target value, landing on the target exactly at the end. Property gives the value type
+// and get(node), set(node, value), blend(from, to, t).
+template <class Property>
+class BlendTo : public Timed {
+public:
+    using Value = typename Property::Value;
+    BlendTo(double seconds, Value to) : Timed(seconds), to_(to) {}
+    void start(Node* target) override {
+        Timed::start(target);
+        from_ = Property::get(*target);
+    }
+    void update(double t) override { Property::set(*target_, t >= 1 ? to_ : Property::blend(from_, to_, t)); }
+
+protected:
+    Value to_;
+    Value from_{};
+};
+
 // An action that acts once, on its first step, and takes no time.
 class Instant : public Action {
 public:

@@ -8,35 +8,22 @@
 namespace eng {
 namespace {
 
-class FadeTo final : public Timed {
-public:
-    FadeTo(double seconds, uint8_t to) : Timed(seconds), to_(to) {}
-    void start(Node* target) override {
-        Timed::start(target);
-        from_ = target->opacity();
-    }
-    void update(double t) override {
-        target_->set_opacity(t >= 1 ? to_ : uint8_t(std::lround(lerp(from_, to_, t))));
-    }
+uint8_t blend_byte(uint8_t from, uint8_t to, double t) { return uint8_t(std::lround(lerp(from, to, t))); }
 
-private:
-    uint8_t to_, from_ = 255;
+struct Opacity {
+    using Value = uint8_t;
+    static Value get(const Node& n) { return n.opacity(); }
+    static void set(Node& n, Value v) { n.set_opacity(v); }
+    static Value blend(Value from, Value to, double t) { return blend_byte(from, to, t); }
 };
 
-class TintTo final : public Timed {
-public:
-    TintTo(double seconds, Color3B to) : Timed(seconds), to_(to) {}
-    void start(Node* target) override {
-        Timed::start(target);
-        from_ = target->color();
+struct Tint {
+    using Value = Color3B;
+    static Value get(const Node& n) { return n.color(); }
+    static void set(Node& n, Value v) { n.set_color(v); }
+    static Value blend(Value from, Value to, double t) {
+        return {blend_byte(from.r, to.r, t), blend_byte(from.g, to.g, t), blend_byte(from.b, to.b, t)};
     }
-    void update(double t) override {
-        auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(std::lround(lerp(a, b, t))); };
-        target_->set_color(t >= 1 ? to_ : Color3B{mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
-    }
-
-private:
-    Color3B to_, from_;
 };
 
 // Each picture for its delay; the last one stays when the animation ends.
@@ -72,10 +59,10 @@ private:
 
 namespace act {
 
-ActionPtr fade_in(double seconds) { return std::make_unique<FadeTo>(seconds, 255); }
-ActionPtr fade_out(double seconds) { return std::make_unique<FadeTo>(seconds, 0); }
-ActionPtr fade_to(double seconds, uint8_t opacity) { return std::make_unique<FadeTo>(seconds, opacity); }
-ActionPtr tint_to(double seconds, Color3B color) { return std::make_unique<TintTo>(seconds, color); }
+ActionPtr fade_in(double seconds) { return std::make_unique<BlendTo<Opacity>>(seconds, 255); }
+ActionPtr fade_out(double seconds) { return std::make_unique<BlendTo<Opacity>>(seconds, 0); }
+ActionPtr fade_to(double seconds, uint8_t opacity) { return std::make_unique<BlendTo<Opacity>>(seconds, opacity); }
+ActionPtr tint_to(double seconds, Color3B color) { return std::make_unique<BlendTo<Tint>>(seconds, color); }
 ActionPtr animate(std::vector<std::string> pictures, double delay_per_frame) {
     return std::make_unique<Animate>(std::move(pictures), delay_per_frame);
 }

@@ -79,23 +79,13 @@ private:
     Vec2 to_;
 };
 
-class MoveTo final : public Timed {
-public:
-    MoveTo(double seconds, Vec2 to) : Timed(seconds), to_(to) {}
-    void start(Node* target) override {
-        Timed::start(target);
-        from_ = target->position();
-    }
-    void update(double t) override {
-        if (t >= 1) {
-            target_->set_position(to_);
-            return;
-        }
-        target_->set_position(float(lerp(from_.x, to_.x, t)), float(lerp(from_.y, to_.y, t)));
-    }
+Vec2 blend_pair(Vec2 from, Vec2 to, double t) { return {float(lerp(from.x, to.x, t)), float(lerp(from.y, to.y, t))}; }
 
-private:
-    Vec2 to_, from_;
+struct Position {
+    using Value = Vec2;
+    static Value get(const Node& n) { return n.position(); }
+    static void set(Node& n, Value v) { n.set_position(v); }
+    static Value blend(Value from, Value to, double t) { return blend_pair(from, to, t); }
 };
 
 class RotateBy final : public Timed {
@@ -135,46 +125,32 @@ private:
     double from_ = 0, diff_ = 0;
 };
 
-class ScaleTo : public Timed {
-public:
-    ScaleTo(double seconds, float sx, float sy) : Timed(seconds), to_x_(sx), to_y_(sy) {}
-    void start(Node* target) override {
-        Timed::start(target);
-        from_x_ = target->scale_x();
-        from_y_ = target->scale_y();
-        take_target();
-    }
-    void update(double t) override {
-        if (t >= 1) {
-            target_->set_scale(to_x_, to_y_);
-            return;
-        }
-        target_->set_scale(float(lerp(from_x_, to_x_, t)), float(lerp(from_y_, to_y_, t)));
-    }
-
-protected:
-    virtual void take_target() {}
-    float to_x_, to_y_;
-    float from_x_ = 1, from_y_ = 1;
+// Both scales as one value: x and y.
+struct Scale {
+    using Value = Vec2;
+    static Value get(const Node& n) { return {n.scale_x(), n.scale_y()}; }
+    static void set(Node& n, Value v) { n.set_scale(v.x, v.y); }
+    static Value blend(Value from, Value to, double t) { return blend_pair(from, to, t); }
 };
 
-class ScaleBy final : public ScaleTo {
+// A scale by factors: the target is the start scale times the factors.
+class ScaleBy final : public BlendTo<Scale> {
 public:
-    ScaleBy(double seconds, float sx, float sy) : ScaleTo(seconds, sx, sy), by_x_(sx), by_y_(sy) {}
+    ScaleBy(double seconds, float sx, float sy) : BlendTo(seconds, {sx, sy}), by_{sx, sy} {}
+    void start(Node* target) override {
+        BlendTo::start(target);
+        to_ = {from_.x * by_.x, from_.y * by_.y};
+    }
 
 private:
-    void take_target() override {
-        to_x_ = from_x_ * by_x_;
-        to_y_ = from_y_ * by_y_;
-    }
-    float by_x_, by_y_;
+    Vec2 by_;
 };
 
 }  // namespace
 
 namespace act {
 
-ActionPtr move_to(double seconds, Vec2 to) { return std::make_unique<MoveTo>(seconds, to); }
+ActionPtr move_to(double seconds, Vec2 to) { return std::make_unique<BlendTo<Position>>(seconds, to); }
 ActionPtr move_by(double seconds, Vec2 delta) { return std::make_unique<MoveBy>(seconds, delta); }
 ActionPtr jump_to(double seconds, Vec2 to, float height, int jumps) {
     return std::make_unique<JumpTo>(seconds, to, height, jumps);
@@ -184,8 +160,10 @@ ActionPtr jump_by(double seconds, Vec2 delta, float height, int jumps) {
 }
 ActionPtr rotate_to(double seconds, float degrees) { return std::make_unique<RotateTo>(seconds, degrees); }
 ActionPtr rotate_by(double seconds, float degrees) { return std::make_unique<RotateBy>(seconds, degrees); }
-ActionPtr scale_to(double seconds, float s) { return std::make_unique<ScaleTo>(seconds, s, s); }
-ActionPtr scale_to(double seconds, float sx, float sy) { return std::make_unique<ScaleTo>(seconds, sx, sy); }
+ActionPtr scale_to(double seconds, float s) { return std::make_unique<BlendTo<Scale>>(seconds, Vec2{s, s}); }
+ActionPtr scale_to(double seconds, float sx, float sy) {
+    return std::make_unique<BlendTo<Scale>>(seconds, Vec2{sx, sy});
+}
 ActionPtr scale_by(double seconds, float s) { return std::make_unique<ScaleBy>(seconds, s, s); }
 ActionPtr scale_by(double seconds, float sx, float sy) { return std::make_unique<ScaleBy>(seconds, sx, sy); }
 
