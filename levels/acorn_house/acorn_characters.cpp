@@ -15,6 +15,16 @@ using namespace acorn;
 namespace act = eng::act;
 using eng::Vec2;
 
+namespace {
+
+// The praise voice: the kit's voices in turn. The background's actions are the cooldown
+// (the white flash's wait counts too).
+kit::PraiseVoice Praise(eng::Node* background, int* count) {
+    return {.cooldown_node = background, .count = count, .cooldown_seconds = kPraiseCooldown, .voices = nullptr};
+}
+
+}  // namespace
+
 void Acorn_House_View::Character_Animation(int n) {
     switch (n) {
         case 0:
@@ -78,11 +88,7 @@ void Acorn_House_View::TreeMonkeyCheer() {
 }
 
 void Acorn_House_View::Appriciation_Sound() {
-    // The background's actions are the cooldown (the white flash's wait counts too).
-    kit::Appriciation_Sound({.cooldown_node = Background,
-                             .count = &PraiseCount,
-                             .cooldown_seconds = kPraiseCooldown,
-                             .voices = nullptr});
+    kit::Appriciation_Sound(Praise(Background, &PraiseCount));
 }
 
 void Acorn_House_View::ToolCompleteParticle(Vec2 at, float scale, float delay, const std::string& file) {
@@ -96,7 +102,7 @@ void Acorn_House_View::ToolCompleteParticle(Vec2 at, float scale, float delay, c
     burst.global_order = 0;
     burst.complete_sound = kBurstSound;
     burst.praise = kit::Burst::Praise::Voice;
-    burst.voice = {.cooldown_node = Background, .count = &PraiseCount, .cooldown_seconds = kPraiseCooldown, .voices = nullptr};
+    burst.voice = Praise(Background, &PraiseCount);
     BurstParticle = kit::ToolCompleteParticle(this, burst);
 }
 

@@ -12,6 +12,12 @@ using eng::Vec2;
 namespace act = eng::act;
 
 namespace {
+
+// The kitten's praise: the kit's voices in turn, the timer node busy while the cooldown runs.
+kit::PraiseVoice Praise(eng::Node* timer_node, int* count) {
+    return {.cooldown_node = timer_node, .count = count, .cooldown_seconds = kPraiseCooldown, .voices = nullptr};
+}
+
 constexpr const char* kRandomTimer = "RandomAnimation";
 constexpr const char* kRandomFirst = "RandomAnimation.first";
 constexpr const char* kIdleTimer = "IdelAnimation";
@@ -173,19 +179,11 @@ void PumpkinView::ToolCompleteParticle(Vec2 at, float scale, float delay, const 
     burst.local_order = kBurstZ;
     burst.complete_sound = snd::ToolComplete;
     burst.praise = kit::Burst::Praise::Voice;
-    burst.voice.cooldown_node = TimerNode;
-    burst.voice.count = &PraiseCount;
-    burst.voice.cooldown_seconds = kPraiseCooldown;
+    burst.voice = Praise(TimerNode, &PraiseCount);
     CurrentBurst = kit::ToolCompleteParticle(this, burst);
 }
 
-void PumpkinView::Appriciation_Sound() {
-    kit::PraiseVoice praise;
-    praise.cooldown_node = TimerNode;
-    praise.count = &PraiseCount;
-    praise.cooldown_seconds = kPraiseCooldown;
-    kit::Appriciation_Sound(praise);
-}
+void PumpkinView::Appriciation_Sound() { kit::Appriciation_Sound(Praise(TimerNode, &PraiseCount)); }
 
 void PumpkinView::ViewEndParticle(float) {
     kit::LevelEnd end;
