@@ -8,35 +8,6 @@ using namespace flower;
 using eng::Vec2;
 namespace act = eng::act;
 
-namespace {
-
-// The hint that each arrival starts: 1.1 s after the arrival, scale 1, for ever.
-enum class Hint { None, Ring, Arrows, Tap, Glide };
-struct ArrivalHint {
-    Hint kind;
-    Vec2 at;  // ring or tap point, glide start
-    Vec2 to;  // glide end
-};
-constexpr ArrivalHint kArrivalHints[] = {
-    {Hint::None, {}, {}},                                   // (no arrival 0)
-    {Hint::Ring, kShearRing, {}},                           // 1 shears
-    {Hint::Arrows, {}, {}},                                 // 2 litter: one arrow over each piece
-    {Hint::Tap, kFlowerTapHint, {}},                        // 3 the small flower
-    {Hint::Glide, kTweezersHintFrom, kTweezersHintTo},      // 4 tweezers
-    {Hint::None, {}, {}},                                   // 5 marker: the outlines show the way
-    {Hint::None, {}, {}},                                   // 6 door
-    {Hint::None, {}, {}},                                   // 7 door steps
-    {Hint::Ring, kGlueGelAt, {}},                           // 8 glue
-    {Hint::Ring, kGlueGelAt, {}},                           // 9 lamp
-    {Hint::Ring, kFireflyRing, {}},                         // 10 firefly
-    {Hint::None, {}, {}},                                   // 11 leaf
-    {Hint::Glide, kColourHintFrom, kColourHintTo},          // 12 colour spray
-    {Hint::Glide, {}, kFlowerHintTo},                       // 13 flower spray: from the thumb's set-up place
-    {Hint::Ring, kButterflyZone, {}},                       // 14 butterfly
-};
-
-}  // namespace
-
 kit::TraySlide FlowerHouseView::Tray(bool with_sound) {
     kit::TraySlide tray;
     tray.offset = kTrayOffset;
@@ -128,7 +99,7 @@ void FlowerHouseView::ToolCome(int n, float) {
         break;
     }
 
-    const ArrivalHint& hint = kArrivalHints[n];
+    const ArrivalHint& hint = kArrivalHints[static_cast<size_t>(n)];
     switch (hint.kind) {
     case Hint::Ring: Round1Indi1(hint.at, kHintDelay, 1, -1, 1, 0); break;
     case Hint::Tap: HandTapEffect(hint.at, kHintDelay, 1, -1, 0); break;

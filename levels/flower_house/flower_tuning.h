@@ -411,6 +411,32 @@ inline constexpr std::array<const char*, 9> kBurstFiles{{"p_done.plist", "addtim
 inline constexpr const char* kEndSound = "KV_Full_Screen.mp3";
 inline constexpr const char* kCheerSound = "cheer.mp3";
 
+// ---- The hint of each arrival (ToolCome n) ----
+// The hint that each arrival starts: 1.1 s after the arrival, scale 1, for ever.
+enum class Hint { None, Ring, Arrows, Tap, Glide };
+struct ArrivalHint {
+    Hint kind;
+    Vec2 at;  // ring or tap point, glide start
+    Vec2 to;  // glide end
+};
+inline constexpr std::array<ArrivalHint, 15> kArrivalHints{{
+    {Hint::None, {}, {}},                                   // (no arrival 0)
+    {Hint::Ring, kShearRing, {}},                           // 1 shears
+    {Hint::Arrows, {}, {}},                                 // 2 litter: one arrow over each piece
+    {Hint::Tap, kFlowerTapHint, {}},                        // 3 the small flower
+    {Hint::Glide, kTweezersHintFrom, kTweezersHintTo},      // 4 tweezers
+    {Hint::None, {}, {}},                                   // 5 marker: the outlines show the way
+    {Hint::None, {}, {}},                                   // 6 door
+    {Hint::None, {}, {}},                                   // 7 door steps
+    {Hint::Ring, kGlueGelAt, {}},                           // 8 glue
+    {Hint::Ring, kGlueGelAt, {}},                           // 9 lamp
+    {Hint::Ring, kFireflyRing, {}},                         // 10 firefly
+    {Hint::None, {}, {}},                                   // 11 leaf
+    {Hint::Glide, kColourHintFrom, kColourHintTo},          // 12 colour spray
+    {Hint::Glide, {}, kFlowerHintTo},                       // 13 flower spray: from the thumb's set-up place
+    {Hint::Ring, kButterflyZone, {}},                       // 14 butterfly
+}};
+
 // ---- Picture sizes that play depends on (what is touched or intersected) ----
 inline constexpr Size kFullScreen{1024, 768};
 inline constexpr Size kThumbSize{90, 90};
