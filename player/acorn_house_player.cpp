@@ -21,7 +21,6 @@ using eng::Host;
 using eng::Vec2;
 
 constexpr const char* kScreen = "acorn house";
-constexpr eng::Rect kReach{6, 6, 1012, 756};  // where a finger can touch, design units
 constexpr float kRubHalfWidth = 24;           // the rub goes this far either side
 constexpr int kMaxActions = 400;              // taps and drags before the player gives up
 constexpr double kHintBound = 30;             // seconds for the next hint to show
@@ -30,17 +29,11 @@ constexpr float kSearchRadius = 160;          // how far round the hinted place 
 constexpr float kSearchStep = 8;
 constexpr int kSearchPointsPerCircle = 16;
 
-Vec2 WorldPos(const eng::Node* node) { return Host::to_design(node->parent(), node->position()); }
-
-Vec2 Clamp(Vec2 p) {
-    return {std::clamp(p.x, kReach.min_x(), kReach.max_x()), std::clamp(p.y, kReach.min_y(), kReach.max_y())};
-}
-
 eng::Sprite* Hand() { return Host::find_picture(acorn::kHandPicture); }
 
 bool HandShown() {
     const eng::Sprite* hand = Hand();
-    return hand && Host::is_shown(hand) && hand->opacity() > 0 && kReach.contains(WorldPos(hand));
+    return hand && Host::is_shown(hand) && hand->opacity() > 0 && kFingerReach.contains(Player::design_pos(hand));
 }
 
 // The tool tip that follows the finger: the one dot sprite at its own scale.
@@ -53,7 +46,7 @@ const eng::Node* Probe() {
 // An acorn on screen under the pulsing hand.
 eng::Sprite* PointedAcorn() {
     if (!HandShown()) return nullptr;
-    const Vec2 at = WorldPos(Hand());
+    const Vec2 at = Player::design_pos(Hand());
     for (int k = 1; k <= acorn::kAcornCount; ++k)
         for (eng::Sprite* a : Host::find_pictures(eng::picture_name(acorn::kAcornPicture, k)))
             if (Player::is_on_screen(a) && Host::world_box(a).contains(at)) return a;
@@ -114,7 +107,7 @@ private:
             return HandShown() && hand->opacity() < 255;
         };
         if (!p_.wait_until(fading, "the hand's glide to its end", 3)) return std::nullopt;
-        return WorldPos(Hand());
+        return Player::design_pos(Hand());
     }
 
     bool use_next_tool() {
@@ -147,7 +140,7 @@ private:
             return true;
         }
         // The tip where the hand pointed, then round about it until the tool takes.
-        const Vec2 dest = Clamp(*target - offset);
+        const Vec2 dest = Finger::clamp(*target - offset);
         finger_.slide(dest);
         search_around(dest, offset);  // if nothing takes it, the release sends it home
         release();
@@ -164,7 +157,7 @@ private:
             const int points = r == 0 ? 1 : kSearchPointsPerCircle;
             for (int i = 0; i < points; ++i) {
                 const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(points);
-                finger_.move(Clamp(centre + Vec2{r * std::cos(a), r * std::sin(a)}));
+                finger_.move(Finger::clamp(centre + Vec2{r * std::cos(a), r * std::sin(a)}));
                 if (!tip_follows(offset)) return true;
             }
         }
@@ -177,7 +170,7 @@ private:
         for (int k = 1; k <= 2; ++k) {
             eng::Sprite* layer = Host::find_picture(eng::picture_name(layer_picture, k));
             if (!layer) return p_.fail(eng::picture_name(layer_picture, k) + " is not there");
-            const Vec2 centre = Clamp(Host::center_of(layer) - offset);
+            const Vec2 centre = Finger::clamp(Host::center_of(layer) - offset);
             finger_.slide(centre);
             for (int side = 1; layer->opacity() < acorn::kLayerFull; side = -side) {
                 if (++moves > kMaxRubMoves) return p_.fail("the spray did not colour " + layer->picture());
@@ -189,7 +182,7 @@ private:
 
     Vec2 probe_at() const {
         const eng::Node* probe = Probe();
-        return probe ? WorldPos(probe) : Vec2{};
+        return probe ? Player::design_pos(probe) : Vec2{};
     }
 
     void release() {

@@ -5,6 +5,10 @@
 
 using eng::Vec2;
 
+Vec2 Finger::clamp(Vec2 p, const eng::Rect& reach) {
+    return {std::clamp(p.x, reach.min_x(), reach.max_x()), std::clamp(p.y, reach.min_y(), reach.max_y())};
+}
+
 void Finger::down(Vec2 point) {
     at_ = point;
     p_.host().touch_down(point);

@@ -7,9 +7,15 @@
 #include "eng/types.h"
 #include "player/player.h"
 
+// Where a child's finger can touch, design points: the window less a thin margin.
+inline constexpr eng::Rect kFingerReach{6, 6, 1012, 756};
+
 class Finger {
 public:
     static constexpr float kDefaultStep = 12;  // design points per frame while sliding
+
+    // The point moved to the nearest place inside `reach`.
+    static eng::Vec2 clamp(eng::Vec2 p, const eng::Rect& reach = kFingerReach);
 
     explicit Finger(Player& p, float step = kDefaultStep) : p_(p), step_(step) {}
 

@@ -150,6 +150,8 @@ bool Player::tap(const eng::Node* node, std::string_view what) {
     return true;
 }
 
+eng::Vec2 Player::design_pos(const eng::Node* node) { return eng::Host::to_design(node->parent(), node->position()); }
+
 bool Player::is_on_screen(const eng::Node* node) {
     return node && eng::Host::is_shown(node) && kWindow.contains(eng::Host::center_of(node));
 }

@@ -71,6 +71,8 @@ public:
     // The first sprite of that picture that is shown with its centre inside the window.
     static eng::Sprite* find_on_screen(const std::string& picture);
     static bool is_on_screen(const eng::Node* node);
+    // Where the node's position is on the screen, in design points.
+    static eng::Vec2 design_pos(const eng::Node* node);
     // The running screen as "main menu (MainScreen)", or the class of a level's layer.
     static std::string screen_name();
 

@@ -29,10 +29,8 @@ constexpr int kPickTries = 40;      // a pick refused (the game still busy) is t
 constexpr int kWorkTries = 6;       // a tool that did not work is taken there again
 constexpr float kDragStep = 20;     // design units per frame of a drag
 
-Vec2 where(const eng::Node* node) { return Host::to_design(node->parent(), node->position()); }
-
 bool is_resting_in_tray(const Sprite* s) {
-    return s && Player::is_on_screen(s) && !s->has_running_actions() && where(s).x < kTrayRight;
+    return s && Player::is_on_screen(s) && !s->has_running_actions() && Player::design_pos(s).x < kTrayRight;
 }
 
 Sprite* tool_in_tray(const std::string& picture) {
@@ -59,9 +57,9 @@ bool pick_up(Player& p, const std::string& picture, Sprite*& tool, Finger& finge
     for (int attempt = 0; attempt < kPickTries; ++attempt) {
         if (!p.wait_until([&] { return (tool = tool_in_tray(picture)) != nullptr; }, picture + " in the tray", kLook))
             return false;
-        finger.down(where(tool));
+        finger.down(Player::design_pos(tool));
         finger.move(finger.at() + Vec2{4, 4});
-        if (where(tool).distance(finger.at()) < 1) return true;
+        if (Player::design_pos(tool).distance(finger.at()) < 1) return true;
         finger.up();
         p.wait(0.2);
     }
@@ -95,7 +93,7 @@ bool use_at(Player& p, const std::string& picture, const std::function<std::opti
 std::optional<Vec2> first_ring() {
     const auto rings = shown(kRing);
     if (rings.empty()) return std::nullopt;
-    return where(rings.front());
+    return Player::design_pos(rings.front());
 }
 
 // A step whose rings show its targets: the tool is used until no ring is left.
@@ -121,7 +119,7 @@ bool tap_where_hand_pulses(Player& p, const std::string& what) {
             }, "the hand over " + what, kLook))
             return false;
         p.wait(0.3);
-        p.tap_at(where(hand));
+        p.tap_at(Player::design_pos(hand));
         p.wait(0.2);
         if (hand->opacity() == 0) return true;
     }
@@ -134,7 +132,7 @@ bool paint(Player& p, const std::string& what, const std::string& brush) {
     for (int attempt = 0; attempt < kWorkTries; ++attempt) {
         if (!p.wait_until([] { return !shown(kArrow).empty(); }, "arrows over " + what, kLook)) return false;
         std::vector<Vec2> areas;
-        for (Sprite* arrow : shown(kArrow)) areas.push_back(where(arrow));
+        for (Sprite* arrow : shown(kArrow)) areas.push_back(Player::design_pos(arrow));
         Sprite* tool = nullptr;
         Finger finger(p, kDragStep);
         if (!pick_up(p, brush, tool, finger)) return false;
@@ -157,7 +155,7 @@ bool lay_stone(Player& p, int k) {
     auto target = [shadow]() -> std::optional<Vec2> {
         Sprite* s = Player::find_on_screen(shadow);
         if (!s || s->opacity() != 255) return std::nullopt;
-        return where(s);
+        return Player::design_pos(s);
     };
     if (!p.wait_until([&] { return target().has_value(); }, "the shadow of stone " + std::to_string(k), kLook))
         return false;

@@ -31,9 +31,7 @@ constexpr double kToolBound = 30;             // seconds for the next tool to co
 constexpr double kPickRetry = 0.1;            // seconds between tries to pick a tool
 constexpr double kPickBound = 5;
 
-Vec2 Clamp(Vec2 p) {
-    return {std::clamp(p.x, kReach.min_x(), kReach.max_x()), std::clamp(p.y, kReach.min_y(), kReach.max_y())};
-}
+Vec2 Clamp(Vec2 p) { return Finger::clamp(p, kReach); }
 
 Sprite* Shown(const std::string& picture) {
     for (Sprite* s : Host::find_pictures(picture))

@@ -21,7 +21,6 @@ using eng::Vec2;
 namespace tt = tree_trunk;
 
 constexpr const char* kScreen = "tree-trunk house";
-constexpr eng::Rect kReach{6, 6, 1012, 756};  // where a finger can touch, design units
 constexpr float kTrayMaxX = 350;              // a tool resting in the tray stands left of this
 constexpr double kToolBound = 40;             // seconds for the next tool to come and rest
 constexpr double kTargetBound = 10;           // seconds for the hint to show the target
@@ -34,12 +33,6 @@ constexpr int kSearchPoints = 16;
 constexpr float kSearchStep = 24;
 constexpr float kSearchRadius = 264;
 constexpr double kGlideWatch = 1.6;           // seconds the child watches the hand glide
-
-Vec2 Clamp(Vec2 p) {
-    return {std::clamp(p.x, kReach.min_x(), kReach.max_x()), std::clamp(p.y, kReach.min_y(), kReach.max_y())};
-}
-
-Vec2 WorldPos(const eng::Node* node) { return Host::to_design(node->parent(), node->position()); }
 
 size_t Heard(const char* file) {
     const auto& history = eng::audio::history();
@@ -162,15 +155,15 @@ private:
         eng::Sprite* hand = nullptr;
         if (!p_.wait_until([&] {
                 hand = Host::find_picture(tt::kHandPicture);
-                return hand && Host::is_shown(hand) && hand->opacity() > 0 && kReach.contains(WorldPos(hand));
+                return hand && Host::is_shown(hand) && hand->opacity() > 0 && kFingerReach.contains(Player::design_pos(hand));
             }, "the hand hint shown", kToolBound))
             return false;
-        const Vec2 from = WorldPos(hand);
+        const Vec2 from = Player::design_pos(hand);
         goal = from;
         for (double t = 0; t < kGlideWatch; t += Host::kFrame) {
             p_.frame();
-            const Vec2 at = WorldPos(hand);
-            if (hand->opacity() > 0 && kReach.contains(at) && at.distance(from) > goal.distance(from)) goal = at;
+            const Vec2 at = Player::design_pos(hand);
+            if (hand->opacity() > 0 && kFingerReach.contains(at) && at.distance(from) > goal.distance(from)) goal = at;
         }
         return true;
     }
@@ -196,11 +189,11 @@ private:
     bool drag_until_accepted(Vec2 target) {
         const size_t before = Heard(tt::kAcceptSound);
         auto accepted = [&] { return Heard(tt::kAcceptSound) > before; };
-        bool done = finger_.slide_until(Clamp(target), accepted);
+        bool done = finger_.slide_until(Finger::clamp(target), accepted);
         for (float r = kSearchStep; !done && r <= kSearchRadius; r += kSearchStep)
             for (int i = 0; !done && i <= kSearchPoints; ++i) {
                 const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSearchPoints;
-                done = finger_.slide_until(Clamp(target + Vec2{r * std::cos(a), r * std::sin(a)}), accepted);
+                done = finger_.slide_until(Finger::clamp(target + Vec2{r * std::cos(a), r * std::sin(a)}), accepted);
             }
         release();
         return done;
