@@ -63,7 +63,7 @@ void Shell_House::ToolCome(int n) {
     if (n < 2 || n > 17) return;
 
     Vec2 from, to;
-    const Vec2 thumb_hint_from{-404 + kHintFromThumb.x, 92 + kHintFromThumb.y};  // (121, 57)
+    const Vec2 thumb_hint_from = kToolWaitAt + kHintFromThumb;  // the thumb's waiting place
     const auto slide = [this](Sprite* s) {
         if (s) s->run_action(SlideIn());
     };

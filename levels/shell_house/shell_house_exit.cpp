@@ -8,13 +8,6 @@ using namespace shell;
 using eng::Vec2;
 namespace act = eng::act;
 
-namespace {
-constexpr float kExitDelay = 0.2f;     // every sequence starts with this
-constexpr float kThumbShowAt = 0.7f;   // a rub tool's thumb shows when the tool is home
-constexpr float kPotLeavesAt = 0.9f;
-constexpr float kNextRegionHintDelay = 0.1f;
-}  // namespace
-
 void Shell_House::ToolOut(int n) {
     if (n < 1 || n > 10) return;
     const auto next = [this](int arrival) { return act::call([this, arrival] { ToolCome(arrival); }); };

@@ -291,15 +291,15 @@ void Shell_House::BuildPaintLayers() {
 }
 
 void Shell_House::BuildMeter() {
-    PbarBack = AddSprite("progress_bar_back_part1.png", kMeterBackOut, kMeterZ);
-    auto dial = eng::ProgressTimer::create(eng::Sprite::create("progress_bar.png"));
+    PbarBack = AddSprite(kMeterBackPicture, kMeterBackOut, kMeterZ);
+    auto dial = eng::ProgressTimer::create(eng::Sprite::create(kMeterDialPicture));
     dial->set_type(eng::ProgressTimer::Type::Radial);
     dial->set_position(kMeterDialBuilt);
     dial->set_percentage(0);
-    dial->set_anchor_point({0, 0.5f});
-    dial->set_rotation(-90);
+    dial->set_anchor_point(kMeterDialAnchor);
+    dial->set_rotation(kMeterDialRotation);
     PbarDial = add(std::move(dial), kMeterZ);
-    PbarUp = AddSprite("Progress_bar_up_part.png", kMeterTopOut, kMeterZ);
+    PbarUp = AddSprite(kMeterTopPicture, kMeterTopOut, kMeterZ);
 }
 
 // The walk-in opening: the kitten walks in, the bubble shows the finished house, then the

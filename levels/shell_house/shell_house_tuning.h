@@ -162,6 +162,17 @@ inline constexpr float kMeterMoveTime = 0.4f;
 inline constexpr float kMeterOutDelay = 0.5f;
 inline constexpr const char* kMeterOutSound = "tool_back_to_place.mp3";
 inline constexpr float kMeterFull = 50;
+inline constexpr const char* kMeterBackPicture = "progress_bar_back_part1.png";
+inline constexpr const char* kMeterDialPicture = "progress_bar.png";
+inline constexpr const char* kMeterTopPicture = "Progress_bar_up_part.png";
+inline constexpr Vec2 kMeterDialAnchor{0, 0.5f};
+inline constexpr float kMeterDialRotation = -90;  // the quarter turn
+
+// ---- Tool exits ----
+inline constexpr float kExitDelay = 0.2f;     // every exit sequence starts with this
+inline constexpr float kThumbShowAt = 0.7f;   // a rub tool's thumb shows when the tool is home
+inline constexpr float kPotLeavesAt = 0.9f;
+inline constexpr float kNextRegionHintDelay = 0.1f;
 
 // ---- Bursts and the level end ----
 inline constexpr const char* kBurstPattern = "toolsParticle_%d.plist";
@@ -222,6 +233,7 @@ inline constexpr std::array<Vec2, kMudSpots> kMudAt{{{416, 642}, {307, 653}, {64
 inline constexpr const char* kWaterPattern = "QX_water_use_%d.png";
 inline constexpr std::array<Vec2, kMudSpots> kWaterAt{{{415, 641}, {310, 655}, {657, 461}, {390, 516}}};
 inline constexpr Vec2 kToolSlot{96, 92};  // most thumbs rest here
+inline constexpr Vec2 kToolWaitAt{kToolSlot.x - kTrayOffset, kToolSlot.y};  // and wait here
 inline constexpr const char* kBlowerThumbPicture = "QX_blower_thumb.png";
 inline constexpr const char* kBlowerUsePicture = "QX_blower_use.png";
 inline constexpr const char* kDryerParticle = "QX_DryerPartical.plist";
