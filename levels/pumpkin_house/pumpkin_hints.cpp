@@ -24,33 +24,22 @@ void PumpkinView::StopArrow(int arrow, bool hide) {
 }
 
 void PumpkinView::OneWayHandMove(Vec2 from, Vec2 to, int rotation, float delay, float scale, int repeat) {
-    kit::GlideHint glide;
-    glide.from = from;
-    glide.to = to;
-    glide.rotation = float(rotation);
-    glide.delay = delay;
-    glide.scale = scale;
-    glide.repeat = repeat;
-    kit::OneWayHandMove(HandPointer, glide);
+    kit::OneWayHandMove(HandPointer, {.from = from,
+                                      .to = to,
+                                      .delay = delay,
+                                      .scale = scale,
+                                      .repeat = repeat,
+                                      .rotation = float(rotation)});
 }
 
 void PumpkinView::HandTapEffect(Vec2 at, float delay, float scale, int repeat, int rotation) {
-    kit::TapHint tap;
-    tap.at = at;
-    tap.delay = delay;
-    tap.scale = scale;
-    tap.repeat = repeat;
-    tap.rotation = float(rotation);
-    kit::HandTapEffect(HandPointer, tap);
+    kit::HandTapEffect(HandPointer,
+                       {.at = at, .delay = delay, .scale = scale, .repeat = repeat, .rotation = float(rotation)});
 }
 
 void PumpkinView::Round1Indi1(Vec2 at, float delay, float scale, int repeat, int ring, int) {
-    kit::RingPulse pulse;
-    pulse.at = at;
-    pulse.delay = delay;
-    pulse.scale = scale;
-    pulse.repeat = repeat;
-    if (Sprite* r = Pick(Round1, ring - 1)) kit::Round1Indi1(r, pulse);
+    if (Sprite* r = Pick(Round1, ring - 1))
+        kit::Round1Indi1(r, {.at = at, .delay = delay, .scale = scale, .repeat = repeat});
 }
 
 void PumpkinView::ArrowIndication(Vec2 at, float delay, float scale, int repeat, int arrow) {

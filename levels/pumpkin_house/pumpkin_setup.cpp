@@ -79,12 +79,10 @@ Sprite* PumpkinView::AddSprite(const std::string& picture, Vec2 at, int z) {
 bool PumpkinView::init() {
     if (!eng::Layer::init()) return false;
 
-    kit::Prologue prologue;
-    prologue.panel_slot = &Coin_PumpkinView;
-    prologue.panel_order = kPanelZ;
-    prologue.screen = kScreenName;
-    prologue.base_name = kBaseName;
-    Panel = kit::run_setup_prologue(this, prologue);
+    Panel = kit::run_setup_prologue(this, {.panel_slot = &Coin_PumpkinView,
+                                           .panel_order = kPanelZ,
+                                           .screen = kScreenName,
+                                           .base_name = kBaseName});
 
     Background = AddSprite(kBackground, kBackgroundPos);
     BuildSky();

@@ -17,40 +17,34 @@ constexpr float kFullScale = 1;
 }  // namespace
 
 void TreeTrunkHouse_View::OneWayHandMove(Vec2 from, Vec2 to, int rotation, float delay, float scale, int repeat) {
-    kit::GlideHint glide;
-    glide.from = from;
-    glide.to = to;
-    glide.rotation = static_cast<float>(rotation);
-    glide.delay = delay;
-    glide.scale = scale;
-    glide.repeat = repeat;
-    glide.glide_seconds = kGlideTime;
-    glide.fade_seconds = kGlideFadeTime;
-    kit::OneWayHandMove(HandPointer, glide);
+    kit::OneWayHandMove(HandPointer, {.from = from,
+                                      .to = to,
+                                      .delay = delay,
+                                      .scale = scale,
+                                      .repeat = repeat,
+                                      .rotation = static_cast<float>(rotation),
+                                      .glide_seconds = kGlideTime,
+                                      .fade_seconds = kGlideFadeTime});
 }
 
 void TreeTrunkHouse_View::HandTapEffect(Vec2 at, float delay, float scale, int repeat, int rotation) {
-    kit::TapHint tap;
-    tap.at = at;
-    tap.delay = delay;
-    tap.scale = scale;
-    tap.repeat = repeat;
-    tap.rotation = static_cast<float>(rotation);
-    tap.pulse_seconds = kTapTime;
-    tap.shrink = kTapShrink;
-    kit::HandTapEffect(HandPointer, tap);
+    kit::HandTapEffect(HandPointer, {.at = at,
+                                     .delay = delay,
+                                     .scale = scale,
+                                     .repeat = repeat,
+                                     .rotation = static_cast<float>(rotation),
+                                     .pulse_seconds = kTapTime,
+                                     .shrink = kTapShrink});
 }
 
 void TreeTrunkHouse_View::Round1Indi1(Vec2 at, float delay, float scale, int repeat, int ring) {
-    kit::RingPulse pulse;
-    pulse.at = at;
-    pulse.delay = delay;
-    pulse.scale = scale;
-    pulse.repeat = repeat;
-    pulse.fade_seconds = kRingFadeTime;
-    pulse.pulse_seconds = kRingPulseTime;
-    pulse.grow = kRingGrow;
-    kit::Round1Indi1(Piece(Round1, ring), pulse);
+    kit::Round1Indi1(Piece(Round1, ring), {.at = at,
+                                           .delay = delay,
+                                           .scale = scale,
+                                           .repeat = repeat,
+                                           .fade_seconds = kRingFadeTime,
+                                           .pulse_seconds = kRingPulseTime,
+                                           .grow = kRingGrow});
 }
 
 void TreeTrunkHouse_View::OneWayHand(int k) {

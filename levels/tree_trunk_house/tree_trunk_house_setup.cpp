@@ -26,12 +26,10 @@ TreeTrunkHouse_View::~TreeTrunkHouse_View() { kit::release_panel(&Coin_TreeTrunk
 bool TreeTrunkHouse_View::init() {
     if (!eng::Layer::init()) return false;
 
-    kit::Prologue prologue;
-    prologue.panel_slot = &Coin_TreeTrunkHouse_View;
-    prologue.panel_order = kPanelZ;
-    prologue.screen = kScreenName;
-    prologue.base_name = kAnalyticsBase;
-    Panel = kit::run_setup_prologue(this, prologue);
+    Panel = kit::run_setup_prologue(this, {.panel_slot = &Coin_TreeTrunkHouse_View,
+                                           .panel_order = kPanelZ,
+                                           .screen = kScreenName,
+                                           .base_name = kAnalyticsBase});
 
     BuildScenery();
     BuildStepSprites();
