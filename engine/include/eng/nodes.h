@@ -44,7 +44,7 @@ public:
     Type type() const { return type_; }
     void set_type(Type t) { type_ = t; }
     float percentage() const { return percentage_; }
-    void set_percentage(float p);  // clamped to 0..100
+    void set_percentage(float p);  // clamped to 0..100; NaN or infinite: logged, kept as it was
     Vec2 midpoint() const { return midpoint_; }
     void set_midpoint(Vec2 m) { midpoint_ = m; }
     Vec2 bar_change_rate() const { return bar_change_rate_; }
