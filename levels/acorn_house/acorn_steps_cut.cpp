@@ -4,6 +4,7 @@
 
 #include "eng/action.h"
 #include "eng/audio.h"
+#include "screens/frame_screen_parts.h"
 
 using namespace acorn;
 namespace act = eng::act;
@@ -24,10 +25,8 @@ void Acorn_House_View::Tool0_Action(int k) {
     AcornShadows[k - 1]->set_visible(false);
     Character_Animation(2);
 
-    std::vector<eng::ActionPtr> squash;
-    for (Vec2 s : kSquashScales) squash.push_back(act::scale_to(kSquashStep, s.x, s.y));
     acorn->run_action(act::seq(
-        act::sequence(std::move(squash)),
+        SquashOnce(kSquashStep),
         act::together(act::jump_by(kAcornJumpTime, {0, 0}, kAcornJumpHeight, 1), act::rotate_by(kAcornJumpTime, kAcornTurn)),
         act::together(act::move_by(kAcornFallTime, kAcornFall), act::call([] { eng::audio::play(kFallSound); })),
         act::call([this, k] { AcornLanded(k); })));

@@ -67,7 +67,6 @@ inline constexpr int kAcornZ = 1;
 inline constexpr int kAcornFallingZ = 10;
 inline constexpr double kAcornTapBusy = 2;       // no tap and no pick for this long after a tap
 inline constexpr double kSquashStep = 0.1;       // each of the six squash scalings
-inline constexpr std::array<Vec2, 6> kSquashScales{{{0.8f, 1}, {1, 0.8f}, {1, 1}, {1.1f, 0.9f}, {0.9f, 1}, {1, 1}}};
 inline constexpr double kAcornJumpTime = 0.5;
 inline constexpr float kAcornJumpHeight = 100;
 inline constexpr float kAcornTurn = 360;         // degrees, during the jump
