@@ -63,7 +63,8 @@ bool Acorn_House_View::init() {
     OwnPanel = kit::run_setup_prologue(this, {.panel_slot = &Coin_Acorn_House_View,
                                               .panel_order = kPanelZ,
                                               .screen = kScreenName,
-                                              .base_name = kBaseName});
+                                              .base_name = kBaseName,
+                                              .squeeze_after_analytics = true});
 
     CreateFrame();
     CreateAcorns();

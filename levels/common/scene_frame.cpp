@@ -22,11 +22,12 @@ coin_panal* run_setup_prologue(Node* self, const Prologue& prologue) {
         log::error("levels", prologue.screen + ": the level-complete panel could not be set up");
     }
     if (prologue.panel_slot != nullptr) *prologue.panel_slot = panel;
-    viewScale(self);
+    if (!prologue.squeeze_after_analytics) viewScale(self);
     analytics::set_current_screen(prologue.screen, prologue.screen);
     analytics::log_event(prologue.base_name + "Start");
     NextName = prologue.base_name + "Next";
     ExitName = prologue.base_name + "Exit";
+    if (prologue.squeeze_after_analytics) viewScale(self);
     Vendrill::removeVendrillRewardListener();
     return panel;
 }

@@ -16,6 +16,9 @@ struct Prologue {
     int panel_order = 200;
     std::string screen{};     // analytics screen name (also its class)
     std::string base_name{};  // events: base + "Start"; ExitName/NextName: base + "Exit"/"Next"
+    // Houses differ in whether the banner squeeze asks for the banner before or after the
+    // start event is logged.
+    bool squeeze_after_analytics = false;
 };
 
 // Runs the prologue on the scene's layer; returns the panel (null if it could not be made,

@@ -36,6 +36,7 @@ bool FlowerHouseView::init() {
     prologue.panel_order = kPanelZ;
     prologue.screen = kScreenName;
     prologue.base_name = kAnalyticsBase;
+    prologue.squeeze_after_analytics = true;
     Panel = kit::run_setup_prologue(this, prologue);
 
     StepState = step::kShearsPick;

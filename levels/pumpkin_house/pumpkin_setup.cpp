@@ -82,7 +82,8 @@ bool PumpkinView::init() {
     Panel = kit::run_setup_prologue(this, {.panel_slot = &Coin_PumpkinView,
                                            .panel_order = kPanelZ,
                                            .screen = kScreenName,
-                                           .base_name = kBaseName});
+                                           .base_name = kBaseName,
+                                           .squeeze_after_analytics = true});
 
     Background = AddSprite(kBackground, kBackgroundPos);
     BuildSky();

@@ -29,7 +29,8 @@ bool TreeTrunkHouse_View::init() {
     Panel = kit::run_setup_prologue(this, {.panel_slot = &Coin_TreeTrunkHouse_View,
                                            .panel_order = kPanelZ,
                                            .screen = kScreenName,
-                                           .base_name = kAnalyticsBase});
+                                           .base_name = kAnalyticsBase,
+                                           .squeeze_after_analytics = true});
 
     BuildScenery();
     BuildStepSprites();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/globals.h"
+#include "bridge/bridge_log.h"
 #include "eng/analytics.h"
 #include "levels/common/auto_trace.h"
 #include "levels/common/scene_frame.h"
@@ -127,6 +128,38 @@ TEST_F(KitTest, LevelEndWithoutAPanelSaysSoAndGoesOn) {
     EXPECT_NE(end, nullptr);
     EXPECT_EQ(plays("cheer.mp3"), 1);
     EXPECT_EQ(eng::analytics::records().back().name, "ShoesViewPr2End");
+}
+
+// The squeeze asks the ad side for the banner height; houses differ in whether that comes
+// before or after the start event (a transcript reads the calls in this order).
+TEST_F(KitTest, PrologueAsksForTheBannerBeforeOrAfterTheStartEvent) {
+    struct Row {
+        const char* name;
+        bool squeeze_after_analytics;
+    } rows[] = {
+        {"shoe house: squeeze first", false},
+        {"acorn house: start event first", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        eng::analytics::reset();
+        ClearBridgeCalls();
+        std::size_t bridge_calls_at_start_event = 0;
+        eng::analytics::set_observer([&](const eng::analytics::Record& r) {
+            if (r.name == "AcornHouseViewStart") bridge_calls_at_start_event = BridgeCalls().size();
+        });
+        eng::Layer* raw = layer_->add(eng::Layer::create());
+        kit::run_setup_prologue(raw, {.panel_slot = &Coin_Acorn_House_View,
+                                      .screen = "AcornHouseView",
+                                      .base_name = "AcornHouseView",
+                                      .squeeze_after_analytics = row.squeeze_after_analytics});
+        eng::analytics::set_observer(nullptr);
+        const auto asked = std::count_if(BridgeCalls().begin(), BridgeCalls().end(),
+                                         [](const BridgeCall& c) { return c.operation == "getBannerHeight"; });
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(bridge_calls_at_start_event, row.squeeze_after_analytics ? 0u : 1u);
+        raw->remove_from_parent();
+    }
 }
 
 }  // namespace
