@@ -22,7 +22,6 @@ using eng::Vec2;
 namespace sh = shell;
 
 constexpr const char* kScreen = "shell house";
-constexpr eng::Rect kReach{6, 6, 1012, 756};  // where a finger can touch, design units
 constexpr float kTrayMaxX = 250;              // a tool resting in the tray stands left of this
 constexpr double kToolBound = 40;             // seconds for the next tool to come and rest
 constexpr double kTargetBound = 10;
@@ -36,10 +35,6 @@ constexpr int kPaintPasses = 4;
 constexpr int kSearchPoints = 16;
 constexpr float kSearchStep = 24;
 constexpr float kSearchRadius = 216;
-
-Vec2 Clamp(Vec2 p) {
-    return {std::clamp(p.x, kReach.min_x(), kReach.max_x()), std::clamp(p.y, kReach.min_y(), kReach.max_y())};
-}
 
 size_t Heard(const char* file) {
     const auto& history = eng::audio::history();
@@ -166,11 +161,11 @@ private:
 
     // Slides to the goal, then scribbles around it in growing circles until done().
     bool drag_until(Vec2 goal, const std::function<bool()>& done) {
-        bool ok = finger_.slide_until(Clamp(goal), done);
+        bool ok = finger_.slide_until(Finger::clamp(goal), done);
         for (float r = kSearchStep; !ok && r <= kSearchRadius; r += kSearchStep)
             for (int i = 0; !ok && i <= kSearchPoints; ++i) {
                 const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSearchPoints;
-                ok = finger_.slide_until(Clamp(goal + Vec2{r * std::cos(a), r * std::sin(a)}), done);
+                ok = finger_.slide_until(Finger::clamp(goal + Vec2{r * std::cos(a), r * std::sin(a)}), done);
             }
         return ok;
     }
@@ -211,9 +206,9 @@ private:
                 eng::Sprite* state = watch(k);
                 if (!spot || !state || done(state)) continue;
                 const Vec2 c = Host::center_of(spot);
-                finger_.slide(Clamp(c));
+                finger_.slide(Finger::clamp(c));
                 for (int f = 0; f < kRubFrames && !done(state); ++f)
-                    finger_.move(Clamp(c + Vec2{(f % 2) ? kRubSwing : -kRubSwing, 0}));
+                    finger_.move(Finger::clamp(c + Vec2{(f % 2) ? kRubSwing : -kRubSwing, 0}));
             }
             finger_.up();
             bool all = true;
@@ -281,7 +276,7 @@ private:
                 const eng::Node* layer = border->parent();
                 const eng::Rect box = border->bounding_box();  // in the layer
                 const auto finger_for = [layer](Vec2 tip) {
-                    return Clamp(Host::to_design(layer, tip - sh::kBrushTipOffset));
+                    return Finger::clamp(Host::to_design(layer, tip - sh::kBrushTipOffset));
                 };
                 const auto gone = [border] { return !border->is_visible(); };
                 for (int pass = 0; pass < kPaintPasses && !done; ++pass) {
