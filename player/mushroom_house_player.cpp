@@ -12,6 +12,7 @@
 #include "eng/nodes.h"
 #include "eng/sprite.h"
 #include "levels/mushroom_house/mushroom_house_tuning.h"
+#include "player/finger.h"
 #include "player/frame_players.h"
 
 namespace {
@@ -21,8 +22,6 @@ using eng::Vec2;
 namespace mh = mushroom;
 
 constexpr const char* kScreen = "mushroom house";
-constexpr eng::Rect kReach{6, 6, 1012, 756};  // where a finger can touch, design units
-constexpr float kFingerStep = 12;             // design units per frame while dragging
 constexpr float kTrayMaxX = 350;              // a tool in the tray stands left of this
 constexpr double kToolBound = 40;             // seconds for the next tool to come
 constexpr double kTargetBound = 10;           // seconds for the target to show
@@ -40,10 +39,6 @@ constexpr float kSearchRadius = 200;
 constexpr float kPaintRow = 36;
 constexpr float kPaintMargin = 50;
 constexpr int kPaintSweeps = 4;
-
-Vec2 Clamp(Vec2 p) {
-    return {std::clamp(p.x, kReach.min_x(), kReach.max_x()), std::clamp(p.y, kReach.min_y(), kReach.max_y())};
-}
 
 size_t Heard(const char* file) {
     const auto& history = eng::audio::history();
@@ -94,7 +89,7 @@ using Finder = std::function<eng::Sprite*()>;
 
 class MushroomPlay {
 public:
-    explicit MushroomPlay(Player& p) : p_(p), host_(p.host()) {}
+    explicit MushroomPlay(Player& p) : p_(p), finger_(p) {}
 
     bool run(int steps) {
         const Finder marker = [] { return Shown({mh::kIndicationPicture}); };
@@ -201,8 +196,8 @@ private:
             bool right = true;
             for (float y = area.min_y(); !done() && y <= area.max_y() + kPaintMargin; y += kPaintRow) {
                 const float x0 = area.min_x() - kPaintMargin / 2, x1 = area.max_x() + kPaintMargin;
-                slide_to(Clamp({right ? x0 : x1, y}), done);
-                slide_to(Clamp({right ? x1 : x0, y}), done);
+                slide_to(Finger::clamp({right ? x0 : x1, y}), done);
+                slide_to(Finger::clamp({right ? x1 : x0, y}), done);
                 right = !right;
             }
             release();
@@ -217,12 +212,9 @@ private:
             if (!p_.wait_until([&] { return (tool = tool_finder()) != nullptr; }, "the tool in the tray", kToolBound))
                 return false;
             const size_t before = Heard(mh::kPickSound);
-            finger_ = Host::center_of(tool);
-            host_.touch_down(finger_);
-            p_.frame();
+            finger_.down(Host::center_of(tool));
             if (Heard(mh::kPickSound) > before) return true;
-            host_.touch_up(finger_);
-            p_.frame();
+            finger_.up();
             p_.wait(kRetryWait);
         }
         return p_.fail("the tool never came along with the finger");
@@ -234,37 +226,22 @@ private:
         const size_t before = Heard(accept_);
         auto accepted = [&] { return Heard(accept_) > before; };
         bool done = false;
-        for (int chase = 0; !done && chase < 3; ++chase) done = slide_to(Clamp(Host::center_of(goal)), accepted);
+        for (int chase = 0; !done && chase < 3; ++chase) done = slide_to(Finger::clamp(Host::center_of(goal)), accepted);
         for (float r = kSearchStep; !done && r <= kSearchRadius; r += kSearchStep)
             for (int i = 0; !done && i <= kSearchPoints; ++i) {
                 const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSearchPoints;
-                done = slide_to(Clamp(Host::center_of(goal) + Vec2{r * std::cos(a), r * std::sin(a)}), accepted);
+                done = slide_to(Finger::clamp(Host::center_of(goal) + Vec2{r * std::cos(a), r * std::sin(a)}), accepted);
             }
         release();
         return done;
     }
 
-    bool slide_to(Vec2 point, const std::function<bool()>& stop) {
-        const float length = finger_.distance(point);
-        const int steps = std::max(1, static_cast<int>(std::ceil(length / kFingerStep)));
-        const Vec2 from = finger_;
-        for (int i = 1; i <= steps; ++i) {
-            finger_ = from + (point - from) * (static_cast<float>(i) / steps);
-            host_.touch_move(finger_);
-            p_.frame();
-            if (stop()) return true;
-        }
-        return false;
-    }
+    bool slide_to(Vec2 point, const std::function<bool()>& stop) { return finger_.slide_until(point, stop); }
 
-    void release() {
-        host_.touch_up(finger_);
-        p_.frame();
-    }
+    void release() { finger_.up(); }
 
     Player& p_;
-    Host& host_;
-    Vec2 finger_;
+    Finger finger_;
     const char* accept_ = mh::kAcceptSound;
 };
 
