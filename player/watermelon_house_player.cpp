@@ -11,6 +11,7 @@
 #include "eng/host.h"
 #include "eng/sprite.h"
 #include "levels/watermelon_house/watermelon_tuning.h"
+#include "player/finger.h"
 #include "player/frame_players.h"
 
 namespace {
@@ -20,8 +21,6 @@ using eng::Vec2;
 namespace wm = watermelon;
 
 constexpr const char* kScreen = "watermelon house";
-constexpr eng::Rect kReach{6, 6, 1012, 756};  // where a finger can touch, design units
-constexpr float kFingerStep = 12;             // design units per frame while dragging
 constexpr float kTrayMaxX = 350;              // a tool resting in the tray stands left of this
 constexpr double kToolBound = 40;             // seconds for the next tool to come and rest
 constexpr double kTargetBound = 10;           // seconds for a target to show
@@ -37,11 +36,6 @@ constexpr float kRubRadius = 60;              // circles rubbed around a spot
 constexpr int kRubMoves = 6000;               // moves before a rub gives up
 constexpr double kLeafWait = 0.6;
 
-Vec2 Clamp(Vec2 p) {
-    return {std::clamp(p.x, kReach.min_x(), kReach.max_x()), std::clamp(p.y, kReach.min_y(), kReach.max_y())};
-}
-
-Vec2 WorldPos(const eng::Node* node) { return Host::to_design(node->parent(), node->position()); }
 
 size_t Heard(const std::string& file) {
     const auto& history = eng::audio::history();
@@ -68,12 +62,13 @@ eng::Sprite* Shown(const std::vector<std::string>& pictures) {
 
 eng::Sprite* HandShown() {
     eng::Sprite* hand = Host::find_picture(wm::kHandPicture);
-    return hand && Host::is_shown(hand) && hand->opacity() > 0 && kReach.contains(WorldPos(hand)) ? hand : nullptr;
+    const bool shown = hand && Host::is_shown(hand) && hand->opacity() > 0;
+    return shown && kFingerReach.contains(Player::design_pos(hand)) ? hand : nullptr;
 }
 
 class WatermelonPlay {
 public:
-    explicit WatermelonPlay(Player& p) : p_(p), host_(p.host()) {}
+    explicit WatermelonPlay(Player& p) : p_(p), finger_(p) {}
 
     bool run(int steps) {
         const std::function<bool()> script[kWatermelonSteps] = {
@@ -134,7 +129,7 @@ private:
                 return false;
             const eng::Rect box = Host::world_box(line);
             const auto cut = [&] { return Heard(wm::kKnifeSound) > before; };
-            slide_to(Clamp({box.min_x(), box.mid_y()}), cut) || slide_to(Clamp({box.max_x(), box.mid_y()}), cut);
+            slide_to(Finger::clamp({box.min_x(), box.mid_y()}), cut) || slide_to(Finger::clamp({box.max_x(), box.mid_y()}), cut);
             release();
         }
         return true;
@@ -176,12 +171,8 @@ private:
                     return spoon && !spoon->has_running_actions();
                 }, "the spoon lying by the half", kToolBound))
                 return false;
-            finger_ = Host::center_of(spoon);
-            host_.touch_down(finger_);
-            p_.frame();
-            finger_ = finger_ + Vec2{4, 0};
-            host_.touch_move(finger_);
-            p_.frame();
+            finger_.down(Host::center_of(spoon));
+            finger_.move(finger_.at() + Vec2{4, 0});
             const bool flies = spoon->has_running_actions();
             release();
             if (flies) return p_.wait_until([&] { return Heard(wm::kDropSound) > before; }, "the piece in the bowl", kTargetBound);
@@ -254,7 +245,7 @@ private:
                 return false;
             }
             const size_t before = Heard(wm::kCompleteSound);
-            if (rub_until(WorldPos(arrow), [&] { return Heard(wm::kCompleteSound) > before; })) ++done;
+            if (rub_until(Player::design_pos(arrow), [&] { return Heard(wm::kCompleteSound) > before; })) ++done;
             release();
         }
         return true;
@@ -267,8 +258,8 @@ private:
         if (!pick_up(Thumb(wm::tool::kWaterCan))) return false;
         const auto pours = [&] { return Heard(wm::kWaterSound) > before; };
         bool done = false;
-        for (float y = kReach.min_y(); !done && y <= kReach.max_y(); y += kSweepRow) {
-            done = slide_to({kReach.min_x(), y}, pours) || slide_to({kReach.max_x(), y}, pours);
+        for (float y = kFingerReach.min_y(); !done && y <= kFingerReach.max_y(); y += kSweepRow) {
+            done = slide_to({kFingerReach.min_x(), y}, pours) || slide_to({kFingerReach.max_x(), y}, pours);
         }
         release();
         return done || p_.fail("the water never poured");
@@ -297,12 +288,12 @@ private:
     bool watch_hand_glide(Vec2& goal) {
         eng::Sprite* hand = nullptr;
         if (!p_.wait_until([&] { return (hand = HandShown()) != nullptr; }, "the hand hint shown", kToolBound)) return false;
-        const Vec2 from = WorldPos(hand);
+        const Vec2 from = Player::design_pos(hand);
         goal = from;
         for (double t = 0; t < kGlideWatch; t += Host::kFrame) {
             p_.frame();
-            const Vec2 at = WorldPos(hand);
-            if (hand->opacity() > 0 && kReach.contains(at) && at.distance(from) > goal.distance(from)) goal = at;
+            const Vec2 at = Player::design_pos(hand);
+            if (hand->opacity() > 0 && kFingerReach.contains(at) && at.distance(from) > goal.distance(from)) goal = at;
         }
         return true;
     }
@@ -317,12 +308,9 @@ private:
                                kToolBound))
                 return false;
             const size_t before = Heard(wm::kTapSound);
-            finger_ = Host::center_of(tool);
-            host_.touch_down(finger_);
-            p_.frame();
+            finger_.down(Host::center_of(tool));
             if (Heard(wm::kTapSound) > before) return true;
-            host_.touch_up(finger_);
-            p_.frame();
+            finger_.up();
             p_.wait(kRetryWait);
         }
         return p_.fail("the tool never came along with the finger");
@@ -330,11 +318,11 @@ private:
 
     // Drags to the target, then scribbles around it in growing circles; lifts either way.
     bool drag_until(Vec2 target, const std::function<bool()>& accepted) {
-        bool done = slide_to(Clamp(target), accepted);
+        bool done = slide_to(Finger::clamp(target), accepted);
         for (float r = kSearchStep; !done && r <= kSearchRadius; r += kSearchStep)
             for (int i = 0; !done && i <= kSearchPoints; ++i) {
                 const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSearchPoints;
-                done = slide_to(Clamp(target + Vec2{r * std::cos(a), r * std::sin(a)}), accepted);
+                done = slide_to(Finger::clamp(target + Vec2{r * std::cos(a), r * std::sin(a)}), accepted);
             }
         release();
         return done;
@@ -342,39 +330,22 @@ private:
 
     // Rubs in circles around a spot, the circle wandering a little, until done.
     bool rub_until(Vec2 spot, const std::function<bool()>& done) {
-        if (slide_to(Clamp(spot), done)) return true;
+        if (slide_to(Finger::clamp(spot), done)) return true;
         for (int move = 0; move < kRubMoves; ++move) {
             const float a = static_cast<float>(move) * 0.4f;
             const float wander = 0.5f + 0.5f * std::sin(static_cast<float>(move) * 0.01f);
-            finger_ = Clamp(spot + Vec2{kRubRadius * wander * std::cos(a), kRubRadius * wander * std::sin(a)});
-            host_.touch_move(finger_);
-            p_.frame();
+            finger_.move(Finger::clamp(spot + Vec2{kRubRadius * wander * std::cos(a), kRubRadius * wander * std::sin(a)}));
             if (done()) return true;
         }
         return false;
     }
 
-    bool slide_to(Vec2 point, const std::function<bool()>& accepted) {
-        const float length = finger_.distance(point);
-        const int steps = std::max(1, static_cast<int>(std::ceil(length / kFingerStep)));
-        const Vec2 from = finger_;
-        for (int i = 1; i <= steps; ++i) {
-            finger_ = from + (point - from) * (static_cast<float>(i) / steps);
-            host_.touch_move(finger_);
-            p_.frame();
-            if (accepted()) return true;
-        }
-        return false;
-    }
+    bool slide_to(Vec2 point, const std::function<bool()>& accepted) { return finger_.slide_until(point, accepted); }
 
-    void release() {
-        host_.touch_up(finger_);
-        p_.frame();
-    }
+    void release() { finger_.up(); }
 
     Player& p_;
-    Host& host_;
-    Vec2 finger_;
+    Finger finger_;
 };
 
 }  // namespace
