@@ -11,6 +11,7 @@
 #include "eng/host.h"
 #include "eng/sprite.h"
 #include "levels/flower_house/flower_tuning.h"
+#include "player/finger.h"
 #include "player/frame_players.h"
 
 namespace {
@@ -22,8 +23,6 @@ namespace fl = flower;
 using Finder = std::function<eng::Sprite*()>;
 
 constexpr const char* kScreen = "flower house";
-constexpr eng::Rect kReach{6, 6, 1012, 756};  // where a finger can touch, design units
-constexpr float kFingerStep = 12;             // design units per frame while dragging
 constexpr float kTrayMaxX = 250;              // a tool resting in the tray stands left of this
 constexpr double kToolBound = 40;             // seconds for the next tool to come and rest
 constexpr double kTargetBound = 10;           // seconds for the target to show
@@ -37,11 +36,6 @@ constexpr double kGlideWatch = 1.6;           // seconds the child watches the h
 constexpr float kRubReach = 70;               // half the length of a rub stroke
 constexpr int kRubFrames = 3000;              // frames of rubbing before the player gives up
 
-Vec2 Clamp(Vec2 p) {
-    return {std::clamp(p.x, kReach.min_x(), kReach.max_x()), std::clamp(p.y, kReach.min_y(), kReach.max_y())};
-}
-
-Vec2 WorldPos(const eng::Node* node) { return Host::to_design(node->parent(), node->position()); }
 
 size_t Heard(const char* file) {
     const auto& history = eng::audio::history();
@@ -92,7 +86,7 @@ bool IsDone(const char* picture) {
 
 class FlowerPlay {
 public:
-    explicit FlowerPlay(Player& p) : p_(p), host_(p.host()) {}
+    explicit FlowerPlay(Player& p) : p_(p), finger_(p) {}
 
     bool run(int steps) {
         const Finder ring = [] { return ShownRing(); };
@@ -197,13 +191,11 @@ private:
             if (std::string(target_picture) == fl::kFlowerColourPicture)
                 goal = Host::center_of(Host::find_picture(fl::kFlowerBackPicture));
             if (!pick_up(InTray({thumb}))) return false;
-            slide_to(Clamp(goal), [] { return false; });
+            slide_to(Finger::clamp(goal), [] { return false; });
             for (int frame = 0; frame < kRubFrames && !IsDone(target_picture); ++frame) {
                 const float phase = static_cast<float>(frame % 24) / 24.0f;
                 const float dx = kRubReach * std::sin(phase * 2 * std::numbers::pi_v<float>);
-                finger_ = Clamp(goal + Vec2{dx, 0});
-                host_.touch_move(finger_);
-                p_.frame();
+                finger_.move(Finger::clamp(goal + Vec2{dx, 0}));
             }
             release();
         }
@@ -215,16 +207,16 @@ private:
         // Two sprites share the hand's picture; the hint is the one that shows.
         if (!p_.wait_until([&] {
                 for (eng::Sprite* s : Host::find_pictures(fl::kHandPicture))
-                    if (Host::is_shown(s) && s->opacity() > 0 && kReach.contains(WorldPos(s))) hand = s;
+                    if (Host::is_shown(s) && s->opacity() > 0 && kFingerReach.contains(Player::design_pos(s))) hand = s;
                 return hand != nullptr;
             }, "the hand hint shown", kToolBound))
             return false;
-        const Vec2 from = WorldPos(hand);
+        const Vec2 from = Player::design_pos(hand);
         goal = from;
         for (double t = 0; t < kGlideWatch; t += Host::kFrame) {
             p_.frame();
-            const Vec2 at = WorldPos(hand);
-            if (hand->opacity() > 0 && kReach.contains(at) && at.distance(from) > goal.distance(from)) goal = at;
+            const Vec2 at = Player::design_pos(hand);
+            if (hand->opacity() > 0 && kFingerReach.contains(at) && at.distance(from) > goal.distance(from)) goal = at;
         }
         return true;
     }
@@ -235,12 +227,9 @@ private:
             eng::Sprite* tool = nullptr;
             if (!p_.wait_until([&] { return (tool = find()) != nullptr; }, "the tool resting", kToolBound)) return false;
             const size_t before = Heard(fl::kPickSound);
-            finger_ = Host::center_of(tool);
-            host_.touch_down(finger_);
-            p_.frame();
+            finger_.down(Host::center_of(tool));
             if (Heard(fl::kPickSound) > before) return true;
-            host_.touch_up(finger_);
-            p_.frame();
+            finger_.up();
             p_.wait(kRetryWait);
         }
         return p_.fail("the tool never came along with the finger");
@@ -252,38 +241,23 @@ private:
         const size_t before = Heard(accept_sound);
         auto accepted = [&] { return Heard(accept_sound) > before; };
         bool done = false;
-        for (size_t i = 0; !done && i < targets.size(); ++i) done = slide_to(Clamp(targets[i]), accepted);
-        const Vec2 centre = targets.empty() ? finger_ : targets.front();
+        for (size_t i = 0; !done && i < targets.size(); ++i) done = slide_to(Finger::clamp(targets[i]), accepted);
+        const Vec2 centre = targets.empty() ? finger_.at() : targets.front();
         for (float r = kSearchStep; !done && r <= kSearchRadius; r += kSearchStep)
             for (int i = 0; !done && i <= kSearchPoints; ++i) {
                 const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSearchPoints;
-                done = slide_to(Clamp(centre + Vec2{r * std::cos(a), r * std::sin(a)}), accepted);
+                done = slide_to(Finger::clamp(centre + Vec2{r * std::cos(a), r * std::sin(a)}), accepted);
             }
         release();
         return done;
     }
 
-    bool slide_to(Vec2 point, const std::function<bool()>& accepted) {
-        const float length = finger_.distance(point);
-        const int steps = std::max(1, static_cast<int>(std::ceil(length / kFingerStep)));
-        const Vec2 from = finger_;
-        for (int i = 1; i <= steps; ++i) {
-            finger_ = from + (point - from) * (static_cast<float>(i) / steps);
-            host_.touch_move(finger_);
-            p_.frame();
-            if (accepted()) return true;
-        }
-        return false;
-    }
+    bool slide_to(Vec2 point, const std::function<bool()>& accepted) { return finger_.slide_until(point, accepted); }
 
-    void release() {
-        host_.touch_up(finger_);
-        p_.frame();
-    }
+    void release() { finger_.up(); }
 
     Player& p_;
-    Host& host_;
-    Vec2 finger_;
+    Finger finger_;
 };
 
 }  // namespace
