@@ -8,12 +8,6 @@
 namespace shell_test {
 namespace {
 
-bool IsPlaying(const std::string& file) {
-    for (const auto& s : eng::audio::playing())
-        if (s.file == file) return true;
-    return false;
-}
-
 eng::ParticleSystem* ParticleOf(const std::string& file) {
     for (eng::ParticleSystem* ps : eng::Host::find_all<eng::ParticleSystem>())
         if (ps->file() == file) return ps;

@@ -9,27 +9,11 @@
 namespace shell_test {
 namespace {
 
-struct Device {
-    const char* name;
-    const char* banner_height;  // what the ad SDK answers; null: no banner
-};
-
-class ShellFromMapTest : public ::testing::TestWithParam<Device> {
-protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-};
+class ShellFromMapTest : public game_test::FromMapTest {};
 
 TEST_P(ShellFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
-    const Device device = GetParam();
-    eng::HostOptions options;
-    options.frame_size = {1920, 1080};
-    eng::Host host(options);
-    if (device.banner_height) SetSimulatedAnswers({.bannerHeight = std::string(device.banner_height)});
-    Player p(host);
-    ASSERT_TRUE(PlaySplash(p)) << p.failure();
-    ASSERT_TRUE(PlayMainMenu(p)) << p.failure();
-    ASSERT_TRUE(OpenLevelFromMap(p, 5)) << p.failure();
+    Player& p = Launch();
+    ASSERT_NO_FATAL_FAILURE(OpenLevel(5));
     Shell_House* view = eng::Host::find_first<Shell_House>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(LEVEL_NO, 5);
@@ -38,28 +22,18 @@ TEST_P(ShellFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
     EXPECT_EQ(NextName, "ShellHouseNext");
 
     ASSERT_TRUE(PlayShellHouse(p)) << p.failure();
-    if (device.banner_height) {
-        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f - 150.0f / 1080.0f) << "the squeeze moved every touch point";
-    } else {
-        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f);
-    }
+    ExpectBannerSqueeze(view);
     const auto events = EventsLogged();
     EXPECT_NE(std::find(events.begin(), events.end(), "ShellHouseStart"), events.end());
     EXPECT_EQ(std::count(events.begin(), events.end(), "ShellHouseEnd"), 1);
-    eng::Sprite* next = Player::find_on_screen("next_button.png");
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->position(), (eng::Vec2{137, 720}));
+    ASSERT_NO_FATAL_FAILURE(ExpectNextButtonAtItsPlace());
 
-    ASSERT_TRUE(TapNext(p)) << p.failure();
-    EXPECT_TRUE(IsLoadingScreenOnScreen());
-    EXPECT_EQ(LEVEL_NO, 6);
-    const auto after = EventsLogged();
-    EXPECT_NE(std::find(after.begin(), after.end(), "ShellHouseNext"), after.end());
+    ASSERT_NO_FATAL_FAILURE(TapNextToTheLoadingScreen(6));
+    EXPECT_TRUE(game_test::Logged("ShellHouseNext"));
     EXPECT_EQ(Shell_HouseCoin, nullptr) << "the panel went with the scene";
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ShellFromMapTest,
-                         ::testing::Values(Device{"NoBanner", nullptr}, Device{"Banner150On1080", "150"}),
+INSTANTIATE_TEST_SUITE_P(Devices, ShellFromMapTest, ::testing::ValuesIn(game_test::kDevices),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What a finished level leaves on screen: every step's sprites in their final pictures.
