@@ -2,79 +2,41 @@
 // (one design unit a pixel) with the globals fresh, and small touch helpers.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "bridge/bridge_log.h"
-#include "bridge/vendrill.h"
-#include "eng/analytics.h"
-#include "eng/audio.h"
 #include "eng/director.h"
 #include "eng/host.h"
 #include "eng/random.h"
 #include "levels/mushroom_house/mushroom_house_view.h"
 #include "player/player.h"
+#include "support/game_fixture.h"
 
 namespace mushroom_test {
 
 namespace mh = mushroom;
 
-inline void ResetGlobals() {
-    LEVEL_NO = 0;
-    soundbg = 0;
-    ExitName.clear();
-    NextName.clear();
-    coin_MashroomHouse = nullptr;
-    vendrillRewardListener.store(nullptr);
-    ClearBridgeCalls();
-    SetSimulatedAnswers({});
-}
-
-// Plays of a sound since a simulated time (all when since < 0).
-inline int PlayCount(const std::string& file, double since = -1) {
-    int n = 0;
-    for (const auto& s : eng::audio::history())
-        if (s.file == file && s.started_at > since) ++n;
-    return n;
-}
-
-inline std::vector<std::string> EventsLogged() {
-    std::vector<std::string> out;
-    for (const auto& r : eng::analytics::records())
-        if (r.kind == eng::analytics::Record::Kind::Event) out.push_back(r.name);
-    return out;
-}
+using game_test::EventsLogged;
+using game_test::PlayCount;
 
 // The scene on its own, driven by touches in design points (= device pixels here).
-class MushroomSceneTest : public ::testing::Test {
+class MushroomSceneTest : public game_test::BareDeviceTest {
 protected:
     // Seconds from set-up until the trowel can be picked: the opening (8.2 s), the slide
     // (1 s) and the settle (0.2 s).
     static constexpr double kFirstToolReady = 8.2 + 1.2;
 
     void SetUp() override {
-        ResetGlobals();
-        eng::HostOptions options;
-        options.frame_size = {1024, 768};
-        options.call_app_init = false;
-        host_ = std::make_unique<eng::Host>(options);
-        eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
+        BareDeviceTest::SetUp();
         eng::director().run_with_scene(MashroomHouse::createScene());
         view_ = eng::Host::find_first<MashroomHouse>();
         ASSERT_NE(view_, nullptr);
     }
-    void TearDown() override {
-        host_.reset();
-        ResetGlobals();
-    }
 
 public:  // rows of case tables reach the helpers too
-    eng::Host& host() { return *host_; }
+    using BareDeviceTest::host;
     MashroomHouse& view() { return *view_; }
     int state() const { return view_->step_state(); }
     double now() const { return host_->time(); }
@@ -105,7 +67,6 @@ public:  // rows of case tables reach the helpers too
         return host_->run_until([&] { return state() == value; }, bound);
     }
 
-    std::unique_ptr<eng::Host> host_;
     MashroomHouse* view_ = nullptr;
     eng::Vec2 finger_;
 };
