@@ -2,46 +2,25 @@
 // device (one design unit a pixel) with the globals fresh, and small touch helpers.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "bridge/bridge_log.h"
-#include "bridge/vendrill.h"
-#include "eng/analytics.h"
 #include "eng/audio.h"
 #include "eng/director.h"
 #include "eng/host.h"
 #include "levels/watermelon_house/watermelon_view.h"
 #include "player/player.h"
 #include "player/watermelon_house_player.h"
+#include "support/game_fixture.h"
 
 namespace watermelon_test {
 
 namespace wm = watermelon;
 
-inline void ResetGlobals() {
-    LEVEL_NO = 0;
-    soundbg = 0;
-    ExitName.clear();
-    NextName.clear();
-    WaterMelonCoin_View = nullptr;
-    vendrillRewardListener.store(nullptr);
-    ClearBridgeCalls();
-    SetSimulatedAnswers({});
-}
-
-// Plays of a sound since a simulated time (all when since < 0).
-inline int PlayCount(const std::string& file, double since = -1) {
-    int n = 0;
-    for (const auto& s : eng::audio::history())
-        if (s.file == file && s.started_at > since) ++n;
-    return n;
-}
+using game_test::EventsLogged;
+using game_test::PlayCount;
 
 inline bool IsLooping(const std::string& file) {
     for (const auto& s : eng::audio::playing())
@@ -49,36 +28,20 @@ inline bool IsLooping(const std::string& file) {
     return false;
 }
 
-inline std::vector<std::string> EventsLogged() {
-    std::vector<std::string> out;
-    for (const auto& r : eng::analytics::records())
-        if (r.kind == eng::analytics::Record::Kind::Event) out.push_back(r.name);
-    return out;
-}
-
-class WatermelonSceneTest : public ::testing::Test {
+class WatermelonSceneTest : public game_test::BareDeviceTest {
 protected:
     // The puppy walks in for 2 s and rests 0.5 s before the first touch is taken.
     static constexpr double kOpening = 2.5;
 
     void SetUp() override {
-        ResetGlobals();
-        eng::HostOptions options;
-        options.frame_size = {1024, 768};
-        options.call_app_init = false;
-        host_ = std::make_unique<eng::Host>(options);
-        eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
+        BareDeviceTest::SetUp();
         eng::director().run_with_scene(WaterMelon_View::createScene());
         view_ = eng::Host::find_first<WaterMelon_View>();
         ASSERT_NE(view_, nullptr);
     }
-    void TearDown() override {
-        host_.reset();
-        ResetGlobals();
-    }
 
 public:
-    eng::Host& host() { return *host_; }
+    using BareDeviceTest::host;
     WaterMelon_View& view() { return *view_; }
     int state() const { return view_->step_state(); }
     int lock() const { return view_->touch_lock(); }
@@ -123,7 +86,6 @@ public:
     // Picks the current tool from its thumb (the view must be in its pick state).
     void PickCurrent() { Down(view().tool_thumb(view().tool_no())); }
 
-    std::unique_ptr<eng::Host> host_;
     WaterMelon_View* view_ = nullptr;
     eng::Vec2 finger_;
 };
