@@ -2,77 +2,39 @@
 // (one design unit a pixel) with the globals fresh, and small touch helpers.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
-#include "bridge/bridge_log.h"
-#include "bridge/vendrill.h"
-#include "eng/analytics.h"
-#include "eng/audio.h"
 #include "eng/director.h"
 #include "eng/host.h"
 #include "levels/flower_house/flower_house_view.h"
 #include "player/flower_house_player.h"
 #include "player/player.h"
+#include "support/game_fixture.h"
 
 namespace flower_test {
 
 namespace fl = flower;
 namespace st = flower::step;
 
-inline void ResetGlobals() {
-    LEVEL_NO = 0;
-    soundbg = 0;
-    ExitName.clear();
-    NextName.clear();
-    coin_Flower = nullptr;
-    vendrillRewardListener.store(nullptr);
-    ClearBridgeCalls();
-    SetSimulatedAnswers({});
-}
-
-// Plays of a sound since a simulated time (all when since < 0).
-inline int PlayCount(const std::string& file, double since = -1) {
-    int n = 0;
-    for (const auto& s : eng::audio::history())
-        if (s.file == file && s.started_at > since) ++n;
-    return n;
-}
-
-inline std::vector<std::string> EventsLogged() {
-    std::vector<std::string> out;
-    for (const auto& r : eng::analytics::records())
-        if (r.kind == eng::analytics::Record::Kind::Event) out.push_back(r.name);
-    return out;
-}
+using game_test::EventsLogged;
+using game_test::PlayCount;
 
 // The scene on its own, driven by touches in design points (= device pixels here).
-class FlowerSceneTest : public ::testing::Test {
+class FlowerSceneTest : public game_test::BareDeviceTest {
 protected:
     void SetUp() override {
-        ResetGlobals();
-        eng::HostOptions options;
-        options.frame_size = {1024, 768};
-        options.call_app_init = false;
-        host_ = std::make_unique<eng::Host>(options);
-        eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
+        BareDeviceTest::SetUp();
         eng::director().run_with_scene(FlowerHouseView::createScene());
         view_ = eng::Host::find_first<FlowerHouseView>();
         ASSERT_NE(view_, nullptr);
     }
-    void TearDown() override {
-        host_.reset();
-        ResetGlobals();
-    }
 
 public:  // rows of case tables reach the helpers too
-    eng::Host& host() { return *host_; }
+    using BareDeviceTest::host;
     FlowerHouseView& view() { return *view_; }
     int state() const { return view_->step_state(); }
     int lock() const { return view_->touch_lock(); }
@@ -132,7 +94,6 @@ public:  // rows of case tables reach the helpers too
         return host_->run_until([&] { return state() == value && lock() == 0; }, bound);
     }
 
-    std::unique_ptr<eng::Host> host_;
     FlowerHouseView* view_ = nullptr;
     eng::Vec2 finger_;
 };

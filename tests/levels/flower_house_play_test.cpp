@@ -8,27 +8,11 @@
 namespace flower_test {
 namespace {
 
-struct Device {
-    const char* name;
-    const char* banner_height;  // what the ad SDK answers; null: no banner
-};
-
-class FlowerFromMapTest : public ::testing::TestWithParam<Device> {
-protected:
-    void SetUp() override { ResetGlobals(); }
-    void TearDown() override { ResetGlobals(); }
-};
+class FlowerFromMapTest : public game_test::FromMapTest {};
 
 TEST_P(FlowerFromMapTest, LevelMapButtonToNextAndTheLoadingScreenOfLevelOne) {
-    const Device device = GetParam();
-    eng::HostOptions options;
-    options.frame_size = {1920, 1080};
-    eng::Host host(options);
-    if (device.banner_height) SetSimulatedAnswers({.bannerHeight = std::string(device.banner_height)});
-    Player p(host);
-    ASSERT_TRUE(PlaySplash(p)) << p.failure();
-    ASSERT_TRUE(PlayMainMenu(p)) << p.failure();
-    ASSERT_TRUE(OpenLevelFromMap(p, 8)) << p.failure();
+    Player& p = Launch();
+    ASSERT_NO_FATAL_FAILURE(OpenLevel(8));
     FlowerHouseView* view = eng::Host::find_first<FlowerHouseView>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(LEVEL_NO, 8);
@@ -37,28 +21,20 @@ TEST_P(FlowerFromMapTest, LevelMapButtonToNextAndTheLoadingScreenOfLevelOne) {
     EXPECT_EQ(NextName, "FlowerHouseViewNext");
 
     ASSERT_TRUE(PlayFlowerHouse(p)) << p.failure();
-    if (device.banner_height) {
-        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f - 150.0f / 1080.0f) << "the squeeze moved every touch point";
-    } else {
-        EXPECT_FLOAT_EQ(view->scale_y(), 1.0f);
-    }
+    ExpectBannerSqueeze(view);
     const auto events = EventsLogged();
     EXPECT_NE(std::find(events.begin(), events.end(), "FlowerHouseViewStart"), events.end());
     EXPECT_NE(std::find(events.begin(), events.end(), "FlowerHouseViewEnd"), events.end());
-    eng::Sprite* next = Player::find_on_screen("next_button.png");
-    ASSERT_NE(next, nullptr);
-    EXPECT_EQ(next->position(), (eng::Vec2{137, 720}));
+    ASSERT_NO_FATAL_FAILURE(ExpectNextButtonAtItsPlace());
 
-    ASSERT_TRUE(TapNext(p)) << p.failure();
-    EXPECT_TRUE(IsLoadingScreenOnScreen());
-    EXPECT_EQ(LEVEL_NO, 1) << "level 8 wraps to level 1";
+    ASSERT_NO_FATAL_FAILURE(TapNextToTheLoadingScreen(1));  // level 8 wraps to level 1
     const auto after = EventsLogged();
     EXPECT_NE(std::find(after.begin(), after.end(), "FlowerHouseViewNext"), after.end());
     EXPECT_EQ(coin_Flower, nullptr) << "the panel went with the scene";
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, FlowerFromMapTest,
-                         ::testing::Values(Device{"NoBanner", nullptr}, Device{"Banner150On1080", "150"}),
+                         ::testing::ValuesIn(game_test::kDevices),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What a finished level leaves on screen: every step's sprites in their final state.
