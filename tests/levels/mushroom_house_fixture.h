@@ -19,6 +19,7 @@ namespace mushroom_test {
 namespace mh = mushroom;
 
 using game_test::EventsLogged;
+using game_test::Logged;
 using game_test::PlayCount;
 
 // The scene on its own, driven by touches in design points (= device pixels here).

@@ -54,14 +54,12 @@ TEST_P(MushroomFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
 
     ASSERT_TRUE(PlayMushroomHouse(p)) << p.failure();
     ExpectBannerSqueeze(view);
-    const auto events = EventsLogged();
-    EXPECT_NE(std::find(events.begin(), events.end(), "MashroomHouseViewStart"), events.end());
-    EXPECT_NE(std::find(events.begin(), events.end(), "MashroomHouseViewEnd"), events.end());
+    EXPECT_TRUE(Logged("MashroomHouseViewStart"));
+    EXPECT_TRUE(Logged("MashroomHouseViewEnd"));
     ASSERT_NO_FATAL_FAILURE(ExpectNextButtonAtItsPlace());
 
     ASSERT_NO_FATAL_FAILURE(TapNextToTheLoadingScreen(7));
-    const auto after = EventsLogged();
-    EXPECT_NE(std::find(after.begin(), after.end(), "MashroomHouseViewNext"), after.end());
+    EXPECT_TRUE(Logged("MashroomHouseViewNext"));
     EXPECT_EQ(coin_MashroomHouse, nullptr) << "the panel went with the scene";
 }
 
