@@ -20,6 +20,7 @@ namespace watermelon_test {
 namespace wm = watermelon;
 
 using game_test::EventsLogged;
+using game_test::Logged;
 using game_test::PlayCount;
 
 inline bool IsLooping(const std::string& file) {

@@ -23,14 +23,12 @@ TEST_P(WatermelonFromMapTest, LevelMapButtonToNextAndTheLoadingScreen) {
 
     ASSERT_TRUE(PlayWatermelonHouse(p)) << p.failure();
     ExpectBannerSqueeze(view);
-    const auto events = EventsLogged();
-    EXPECT_NE(std::find(events.begin(), events.end(), "WaterMelonViewStart"), events.end());
-    EXPECT_NE(std::find(events.begin(), events.end(), "WaterMelonViewEnd"), events.end());
+    EXPECT_TRUE(Logged("WaterMelonViewStart"));
+    EXPECT_TRUE(Logged("WaterMelonViewEnd"));
     ASSERT_NO_FATAL_FAILURE(ExpectNextButtonAtItsPlace());
 
     ASSERT_NO_FATAL_FAILURE(TapNextToTheLoadingScreen(8));
-    const auto after = EventsLogged();
-    EXPECT_NE(std::find(after.begin(), after.end(), "WaterMelonViewNext"), after.end());
+    EXPECT_TRUE(Logged("WaterMelonViewNext"));
     EXPECT_EQ(WaterMelonCoin_View, nullptr) << "the panel went with the scene";
 }
 
