@@ -21,6 +21,7 @@ namespace fl = flower;
 namespace st = flower::step;
 
 using game_test::EventsLogged;
+using game_test::Logged;
 using game_test::PlayCount;
 
 // The scene on its own, driven by touches in design points (= device pixels here).

@@ -22,14 +22,12 @@ TEST_P(FlowerFromMapTest, LevelMapButtonToNextAndTheLoadingScreenOfLevelOne) {
 
     ASSERT_TRUE(PlayFlowerHouse(p)) << p.failure();
     ExpectBannerSqueeze(view);
-    const auto events = EventsLogged();
-    EXPECT_NE(std::find(events.begin(), events.end(), "FlowerHouseViewStart"), events.end());
-    EXPECT_NE(std::find(events.begin(), events.end(), "FlowerHouseViewEnd"), events.end());
+    EXPECT_TRUE(Logged("FlowerHouseViewStart"));
+    EXPECT_TRUE(Logged("FlowerHouseViewEnd"));
     ASSERT_NO_FATAL_FAILURE(ExpectNextButtonAtItsPlace());
 
     ASSERT_NO_FATAL_FAILURE(TapNextToTheLoadingScreen(1));  // level 8 wraps to level 1
-    const auto after = EventsLogged();
-    EXPECT_NE(std::find(after.begin(), after.end(), "FlowerHouseViewNext"), after.end());
+    EXPECT_TRUE(Logged("FlowerHouseViewNext"));
     EXPECT_EQ(coin_Flower, nullptr) << "the panel went with the scene";
 }
 
