@@ -51,29 +51,6 @@ public:  // rows of case tables reach the helpers too
         ASSERT_TRUE(PlayFlowerHouseSteps(p, steps)) << p.failure();
     }
 
-    // Finger down on a node's centre (or a point), one frame.
-    void Down(const eng::Node* node) { Down(eng::Host::center_of(node)); }
-    void Down(eng::Vec2 at) {
-        finger_ = at;
-        host_->touch_down(at);
-        host_->step();
-    }
-    // Finger moved in small steps to a point, a frame each.
-    void MoveTo(eng::Vec2 to, float step = 10) {
-        const eng::Vec2 from = finger_;
-        const int n = std::max(1, static_cast<int>(from.distance(to) / step));
-        for (int i = 1; i <= n; ++i) {
-            finger_ = from + (to - from) * (static_cast<float>(i) / n);
-            host_->touch_move(finger_);
-            host_->step();
-        }
-    }
-    // One move to a point, one frame.
-    void MoveOnce(eng::Vec2 to) {
-        finger_ = to;
-        host_->touch_move(to);
-        host_->step();
-    }
     // Like MoveTo, but stops at the first frame after which done() holds; false if never.
     bool MoveUntil(eng::Vec2 to, const std::function<bool()>& done, float step = 10) {
         const eng::Vec2 from = finger_;
@@ -86,17 +63,12 @@ public:  // rows of case tables reach the helpers too
         }
         return false;
     }
-    void Up() {
-        host_->touch_up(finger_);
-        host_->step();
-    }
     // Waits until the view is open for a pick in that state (false after `bound` seconds).
     bool WaitState(int value, double bound = 30) {
         return host_->run_until([&] { return state() == value && lock() == 0; }, bound);
     }
 
     FlowerHouseView* view_ = nullptr;
-    eng::Vec2 finger_;
 };
 
 }  // namespace flower_test

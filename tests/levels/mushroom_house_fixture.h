@@ -45,31 +45,11 @@ public:  // rows of case tables reach the helpers too
     static eng::Sprite* OnScreen(const std::string& picture) { return Player::find_on_screen(picture); }
     static eng::Vec2 At(const eng::Node* node) { return eng::Host::to_design(node->parent(), node->position()); }
 
-    void Down(const eng::Node* node) { Down(eng::Host::center_of(node)); }
-    void Down(eng::Vec2 at) {
-        finger_ = at;
-        host_->touch_down(at);
-        host_->step();
-    }
-    void MoveTo(eng::Vec2 to, float step = 10) {
-        const eng::Vec2 from = finger_;
-        const int n = std::max(1, static_cast<int>(from.distance(to) / step));
-        for (int i = 1; i <= n; ++i) {
-            finger_ = from + (to - from) * (static_cast<float>(i) / n);
-            host_->touch_move(finger_);
-            host_->step();
-        }
-    }
-    void Up() {
-        host_->touch_up(finger_);
-        host_->step();
-    }
     bool WaitState(int value, double bound = 60) {
         return host_->run_until([&] { return state() == value; }, bound);
     }
 
     MashroomHouse* view_ = nullptr;
-    eng::Vec2 finger_;
 };
 
 }  // namespace mushroom_test

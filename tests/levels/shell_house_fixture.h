@@ -44,38 +44,12 @@ public:
     int lock() const { return view_->touch_lock(); }
     double now() const { return host_->time(); }
 
-    void Down(const eng::Node* node) { Down(eng::Host::center_of(node)); }
-    void Down(eng::Vec2 at) {
-        finger_ = at;
-        host_->touch_down(at);
-        host_->step();
-    }
-    void MoveTo(eng::Vec2 to, float step = 10) {
-        const eng::Vec2 from = finger_;
-        const int n = std::max(1, static_cast<int>(from.distance(to) / step));
-        for (int i = 1; i <= n; ++i) {
-            finger_ = from + (to - from) * (static_cast<float>(i) / n);
-            host_->touch_move(finger_);
-            host_->step();
-        }
-    }
-    // One move to the same point again, a frame.
-    void Nudge(eng::Vec2 to) {
-        finger_ = to;
-        host_->touch_move(to);
-        host_->step();
-    }
-    void Up() {
-        host_->touch_up(finger_);
-        host_->step();
-    }
     void Wait(double seconds) { host_->advance(seconds); }
     bool WaitState(int value, double bound = 30) {
         return host_->run_until([&] { return state() == value && lock() == 0; }, bound);
     }
 
     Shell_House* view_ = nullptr;
-    eng::Vec2 finger_;
 };
 
 }  // namespace shell_test

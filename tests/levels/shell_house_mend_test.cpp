@@ -37,7 +37,7 @@ TEST_P(ShellRubToolLetGoTest, ParticleAndSoundStopWithTheTool) {
     ASSERT_NE(fx, nullptr);
     Down(Picture(c.thumb));
     MoveTo(c.target);
-    Nudge(c.target + eng::Vec2{3, 0});
+    MoveOnce(c.target + eng::Vec2{3, 0});
     ASSERT_TRUE(fx->is_visible()) << "the tool works over its target";
     ASSERT_TRUE(IsPlaying(c.sound));
     Up();

@@ -41,7 +41,7 @@ TEST_P(ShellReturnTest, ToolGoesHomeThumbShowsInputReopensAndTheHandPointsOn) {
     ASSERT_EQ(state(), c.pick_state + 1) << "picked";
     if (c.rub_first) {
         MoveTo(sh::kSandAt[0]);
-        for (int i = 0; i < 4; ++i) Nudge(sh::kSandAt[0] + eng::Vec2{static_cast<float>(i % 2) * 4, 0});
+        for (int i = 0; i < 4; ++i) MoveOnce(sh::kSandAt[0] + eng::Vec2{static_cast<float>(i % 2) * 4, 0});
     }
     MoveTo(kAway);
     const double released = now();

@@ -24,7 +24,7 @@ protected:
     }
     // n moves on the spot, each a touch move that changes the point by a little.
     void Rub(eng::Vec2 at, int n) {
-        for (int i = 0; i < n; ++i) Nudge(at + eng::Vec2{static_cast<float>(i % 2), 0});
+        for (int i = 0; i < n; ++i) MoveOnce(at + eng::Vec2{static_cast<float>(i % 2), 0});
     }
 };
 
@@ -106,7 +106,7 @@ TEST_F(ShellSceneTest, EachRegionFinishesAtItsCountOfCheckPoints) {
             eng::Sprite* point = view().check_point(r, j);
             if (point->opacity() != sh::kOpen) continue;
             before = counted();
-            Nudge(point->position() - sh::kBrushTipOffset);
+            MoveOnce(point->position() - sh::kBrushTipOffset);
         }
         ASSERT_NE(state(), sh::step::kBrushInHand) << "the region never finished";
         EXPECT_LT(before, kCountAtFinish[r - 1]);

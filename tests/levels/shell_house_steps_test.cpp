@@ -31,7 +31,7 @@ TEST_P(ShellMarkerOrderTest, InputReopensWhenTheFirstTraceIsHome) {
     double taken = -1;
     const eng::Vec2 start = finger_;
     for (int i = 1; i <= 100 && taken < 0; ++i) {
-        Nudge(start + (target - start) * (static_cast<float>(i) / 100));
+        MoveOnce(start + (target - start) * (static_cast<float>(i) / 100));
         if (state() != sh::step::kMarkerInHand) taken = now();
     }
     ASSERT_GE(taken, 0) << "the marker never took the outline";

@@ -51,27 +51,6 @@ public:  // rows of case tables reach the helpers too
         return nullptr;
     }
 
-    // Finger down on a node's centre, one frame.
-    void Down(const eng::Node* node) { Down(eng::Host::center_of(node)); }
-    void Down(eng::Vec2 at) {
-        finger_ = at;
-        host_->touch_down(at);
-        host_->step();
-    }
-    // Finger moved in small steps to a point, a frame each.
-    void MoveTo(eng::Vec2 to, float step = 10) {
-        const eng::Vec2 from = finger_;
-        const int n = std::max(1, static_cast<int>(from.distance(to) / step));
-        for (int i = 1; i <= n; ++i) {
-            finger_ = from + (to - from) * (static_cast<float>(i) / n);
-            host_->touch_move(finger_);
-            host_->step();
-        }
-    }
-    void Up() {
-        host_->touch_up(finger_);
-        host_->step();
-    }
     // Down on the tool, moved so that the step's probe (at the given offset from the finger)
     // lands on the target point, up.
     void DragProbeTo(const eng::Node* tool, eng::Vec2 target, eng::Vec2 probe_offset = {0, 0}) {
@@ -85,7 +64,6 @@ public:  // rows of case tables reach the helpers too
     }
 
     TreeTrunkHouse_View* view_ = nullptr;
-    eng::Vec2 finger_;
 };
 
 }  // namespace tree_trunk_test

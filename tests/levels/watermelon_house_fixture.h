@@ -50,31 +50,6 @@ public:
 
     static eng::Vec2 At(const eng::Node* node) { return eng::Host::to_design(node->parent(), node->position()); }
 
-    void Down(const eng::Node* node) { Down(eng::Host::center_of(node)); }
-    void Down(eng::Vec2 at) {
-        finger_ = at;
-        host_->touch_down(at);
-        host_->step();
-    }
-    void MoveTo(eng::Vec2 to, float step = 10) {
-        const eng::Vec2 from = finger_;
-        const int n = std::max(1, static_cast<int>(from.distance(to) / step));
-        for (int i = 1; i <= n; ++i) {
-            finger_ = from + (to - from) * (static_cast<float>(i) / n);
-            host_->touch_move(finger_);
-            host_->step();
-        }
-    }
-    // One touch move to exactly this point.
-    void Nudge(eng::Vec2 to) {
-        finger_ = to;
-        host_->touch_move(to);
-        host_->step();
-    }
-    void Up() {
-        host_->touch_up(finger_);
-        host_->step();
-    }
     // Waits until the view reaches a step state with input open (false after `bound` s).
     bool WaitState(int value, double bound = 30) {
         return host_->run_until([&] { return state() == value && lock() == 0; }, bound);
@@ -88,7 +63,6 @@ public:
     void PickCurrent() { Down(view().tool_thumb(view().tool_no())); }
 
     WaterMelon_View* view_ = nullptr;
-    eng::Vec2 finger_;
 };
 
 }  // namespace watermelon_test

@@ -168,7 +168,7 @@ TEST_F(WatermelonSceneTest, TheWaterCanStaysWhereLeftAndTheNextTouchCarriesOn) {
     EXPECT_EQ(PlayCount(wm::kReturnSound), backs);
     EXPECT_EQ(lock(), wm::kHeld);
     Down(eng::Vec2{300, 500});
-    Nudge({262, 38});  // the spout over the pool's hole
+    MoveOnce({262, 38});  // the spout over the pool's hole
     EXPECT_EQ(PlayCount(wm::kWaterSound), 1) << "the can jumped to the new finger and poured";
     EXPECT_EQ(can->position(), wm::kPouringAt);
 }

@@ -25,7 +25,7 @@ protected:
     // One move that keeps the towel over the dirt.
     void Rub() {
         odd_ = !odd_;
-        Nudge(finger_ + eng::Vec2{odd_ ? 2.0f : -2.0f, 0});
+        MoveOnce(finger_ + eng::Vec2{odd_ ? 2.0f : -2.0f, 0});
     }
     bool odd_ = false;
 };
@@ -81,7 +81,7 @@ TEST_F(WatermelonTowelTest, MovesAwayFromTheDirtChangeNothing) {
     MoveTo({900, 700});
     const double dial = view().dial()->percentage();
     const int dirt = view().dirt()->opacity();
-    for (int i = 0; i < 10; ++i) Nudge(finger_ + eng::Vec2{i % 2 ? 3.0f : -3.0f, 0});
+    for (int i = 0; i < 10; ++i) MoveOnce(finger_ + eng::Vec2{i % 2 ? 3.0f : -3.0f, 0});
     EXPECT_EQ(view().dirt()->opacity(), dirt);
     EXPECT_EQ(view().dial()->percentage(), dial);
 }
@@ -117,7 +117,7 @@ TEST_P(WatermelonFirstCanTest, OneMoveFromTheGivenColour) {
     Hold(8);
     ProbeOn(row.part, wm::kCans[0].probe);
     view().balcony(row.part)->set_opacity(static_cast<uint8_t>(row.before));
-    Nudge(finger_ + eng::Vec2{1, 0});
+    MoveOnce(finger_ + eng::Vec2{1, 0});
     EXPECT_EQ(view().balcony(row.part)->opacity(), row.after);
 }
 
@@ -139,7 +139,7 @@ TEST_F(WatermelonSprayTest, SecondCanFillsItsPartIn123MovesAndTheDialTo49Point2)
         if (moves == 122) {
             EXPECT_NEAR(view().dial()->percentage() - start, 48.8, 1e-3);
         }
-        Nudge(finger_ + eng::Vec2{moves % 2 ? 1.0f : -1.0f, 0});
+        MoveOnce(finger_ + eng::Vec2{moves % 2 ? 1.0f : -1.0f, 0});
         ++moves;
     }
     EXPECT_EQ(moves, 123);
@@ -150,7 +150,7 @@ TEST_F(WatermelonSprayTest, SecondCanFillsItsPartIn123MovesAndTheDialTo49Point2)
 TEST_F(WatermelonSprayTest, ThirdCanColoursItsTwinPartWithIt) {
     Hold(10);
     ProbeOn(wm::kThirdCanPart, wm::kCans[2].probe);
-    for (int i = 0; i < 10; ++i) Nudge(finger_ + eng::Vec2{i % 2 ? 1.0f : -1.0f, 0});
+    for (int i = 0; i < 10; ++i) MoveOnce(finger_ + eng::Vec2{i % 2 ? 1.0f : -1.0f, 0});
     EXPECT_EQ(view().balcony(wm::kThirdCanPart)->opacity(), 20);
     EXPECT_EQ(view().balcony(wm::kThirdCanTwin)->opacity(), 20);
 }
@@ -159,7 +159,7 @@ TEST_F(WatermelonSprayTest, AProbeOverNoOpenPartSpraysNothingAndIsSilent) {
     Hold(8);
     const int sprays = PlayCount(wm::kSpraySound);
     MoveTo({900, 60});
-    for (int i = 0; i < 10; ++i) Nudge(finger_ + eng::Vec2{i % 2 ? 1.0f : -1.0f, 0});
+    for (int i = 0; i < 10; ++i) MoveOnce(finger_ + eng::Vec2{i % 2 ? 1.0f : -1.0f, 0});
     EXPECT_EQ(PlayCount(wm::kSpraySound), sprays);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(view().balcony(k)->opacity(), 0) << k;
     EXPECT_FALSE(view().spray_fx(1)->is_visible());

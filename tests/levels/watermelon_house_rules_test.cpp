@@ -188,7 +188,7 @@ TEST_F(WatermelonSceneTest, AfterTheSlideNoTouchActsAndTheEndFollowsTwoSecondsLa
     PlaySteps(12);
     ASSERT_TRUE(WaitState(wm::step::kPick));
     PickCurrent();
-    for (int i = 0; i < 200 && state() != wm::step::kBusy; ++i) Nudge(finger_ + (wm::kSlideShadowAt - finger_) * 0.1f);
+    for (int i = 0; i < 200 && state() != wm::step::kBusy; ++i) MoveOnce(finger_ + (wm::kSlideShadowAt - finger_) * 0.1f);
     const double landed = now();
     Up();
     EXPECT_EQ(state(), wm::step::kBusy);
@@ -230,7 +230,7 @@ TEST_F(WatermelonSceneTest, AfterTheThirdDoorwayPieceTheOutlinesHolesAndGlueVani
         ASSERT_TRUE(WaitState(wm::step::kPick));
         PickCurrent();
         const eng::Vec2 to = wm::kDoorPieceAt[static_cast<size_t>(k)];
-        for (int i = 0; i < 300 && state() != wm::step::kBusy; ++i) Nudge(finger_ + (to - finger_) * 0.05f);
+        for (int i = 0; i < 300 && state() != wm::step::kBusy; ++i) MoveOnce(finger_ + (to - finger_) * 0.05f);
         Up();
     }
     EXPECT_TRUE(eng::Host::is_shown(eng::Host::find_picture(eng::picture_name(wm::kDoorGluePattern, 1))))

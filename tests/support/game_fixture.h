@@ -123,7 +123,39 @@ protected:
     eng::Host& host() { return *host_; }
     void advance(double seconds) { host_->advance(seconds); }
 
+public:
+    // Finger down on a node's centre (or a point), one frame; free helpers of a test use them.
+    void Down(const eng::Node* node) { Down(eng::Host::center_of(node)); }
+    void Down(eng::Vec2 at) {
+        finger_ = at;
+        host_->touch_down(at);
+        host_->step();
+    }
+    // Finger moved in small steps to a point, a frame each.
+    void MoveTo(eng::Vec2 to, float step = 10) {
+        const eng::Vec2 from = finger_;
+        const int n = std::max(1, static_cast<int>(from.distance(to) / step));
+        for (int i = 1; i <= n; ++i) {
+            finger_ = from + (to - from) * (static_cast<float>(i) / n);
+            host_->touch_move(finger_);
+            host_->step();
+        }
+    }
+    // One move to a point, one frame.
+    void MoveOnce(eng::Vec2 to) {
+        finger_ = to;
+        host_->touch_move(to);
+        host_->step();
+    }
+    // Finger lifted where it is, one frame.
+    void Up() {
+        host_->touch_up(finger_);
+        host_->step();
+    }
+
+protected:
     std::unique_ptr<eng::Host> host_;
+    eng::Vec2 finger_;  // where the finger of Down / MoveTo / MoveOnce is
 
 private:
     BareDeviceSettings device_;
