@@ -10,7 +10,6 @@
 #include "eng/jni_util.h"
 #include "eng/log.h"
 #include "eng/node.h"
-#include "screens/frame_scenes.h"
 
 namespace {
 
@@ -23,11 +22,10 @@ std::unique_ptr<AppDelegate> g_app;
 
 }  // namespace
 
-extern "C" void engine_app_init() {
-    eng::log::debug("main", __func__);
+void StartAppDelegate(AppDelegate::SceneFactory first_scene) {
     // The old object goes first, so the engine's record is never left on a destroyed one.
     g_app.reset();
-    g_app = std::make_unique<AppDelegate>();
+    g_app = std::make_unique<AppDelegate>(std::move(first_scene));
 }
 
 AppDelegate* CurrentAppDelegate() { return g_app.get(); }
@@ -57,7 +55,10 @@ bool AppDelegate::did_finish_launching() {
 
     soundbg = eng::audio::play(kBackgroundMusic, true, kBackgroundMusicVolume);
 
-    director.run_with_scene(CreateSplashScene());
+    if (auto scene = first_scene_ ? first_scene_() : nullptr)
+        director.run_with_scene(std::move(scene));
+    else
+        eng::log::warn("AppDelegate", "no first scene to run");
     return true;
 }
 

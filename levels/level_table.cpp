@@ -1,7 +1,5 @@
 #include "levels/level_table.h"
 
-#include <array>
-
 #include "levels/acorn_house/acorn_house_view.h"
 #include "levels/flower_house/flower_house_view.h"
 #include "levels/mushroom_house/mushroom_house_view.h"
@@ -11,26 +9,8 @@
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
 #include "levels/watermelon_house/watermelon_view.h"
 
-namespace {
-
-constexpr int kLevelCount = 8;
-
-std::array<LevelSceneFactory, kLevelCount + 1>& stand_ins() {
-    static std::array<LevelSceneFactory, kLevelCount + 1> table;
-    return table;
-}
-
-bool is_level(int level_no) { return level_no >= 1 && level_no <= kLevelCount; }
-
-}  // namespace
-
-void SetLevelSceneStandIn(int level_no, LevelSceneFactory factory) {
-    if (is_level(level_no)) stand_ins()[level_no] = std::move(factory);
-}
-
 // One case per level scene that exists; the other level numbers open nothing.
 std::shared_ptr<eng::Scene> CreateLevelScene(int level_no) {
-    if (is_level(level_no) && stand_ins()[level_no]) return stand_ins()[level_no]();
     switch (level_no) {
         case 1: return ShoesView::createScene();
         case 2: return Acorn_House_View::createScene();

@@ -10,8 +10,8 @@
 #include "eng/audio.h"
 #include "eng/director.h"
 #include "eng/log.h"
+#include "screens/frame_scenes.h"
 #include "screens/frame_screen_parts.h"
-#include "levels/level_table.h"
 #include "screens/main_screen.h"
 
 namespace {
@@ -202,7 +202,7 @@ void LevelScreen::Change_Scene() {
     Vendrill::hideRectangleBanner();
     Vendrill::hideIconAd();
     Vendrill::showBannerAdsTop();
-    if (auto scene = CreateLevelScene(LEVEL_NO))
+    if (auto scene = NewLevelScene(LEVEL_NO))
         eng::director().replace_scene(std::move(scene));
     else
         eng::log::warn("LevelScreen", "level " + std::to_string(LEVEL_NO) + " has no scene; the map stays");

@@ -11,8 +11,8 @@
 #include "eng/audio.h"
 #include "eng/director.h"
 #include "eng/log.h"
+#include "screens/frame_scenes.h"
 #include "screens/frame_screen_parts.h"
-#include "levels/level_table.h"
 
 namespace {
 
@@ -202,7 +202,7 @@ void LoadingScreen_Complete::Open_Level(float) {
     Vendrill::hideIconAd();
     eng::analytics::set_current_screen(kEndScreen, kEndScreen);
     eng::analytics::log_event(kEndScreen);
-    if (auto scene = CreateLevelScene(LEVEL_NO))
+    if (auto scene = NewLevelScene(LEVEL_NO))
         eng::director().replace_scene(std::move(scene));
     else
         eng::log::warn("LoadingScreen_Complete", "level " + std::to_string(LEVEL_NO) + " has no scene; the screen stays");

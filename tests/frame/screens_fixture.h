@@ -1,5 +1,5 @@
-// Shared by the frame-screen tests: a launched game with a player, stand-in levels in the
-// level table, and readers of what the game sent out (ad calls, analytics, sounds).
+// Shared by the frame-screen tests: a launched game with a player, stand-in levels handed to
+// the screens in place of the level table, and readers of what the game sent out (ad calls, analytics, sounds).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@
 #include "eng/audio.h"
 #include "eng/director.h"
 #include "eng/host.h"
-#include "levels/level_table.h"
 #include "screens/coin_panal.h"
+#include "screens/frame_scenes.h"
 #include "player/frame_players.h"
 #include "player/player.h"
 #include "support/game_fixture.h"
@@ -105,14 +105,11 @@ inline long Frames(double seconds) { return std::lround(seconds * 60); }
 
 class ScreensTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetGameGlobals();
-        for (int n = 1; n <= 8; ++n) SetLevelSceneStandIn(n, [n] { return MakeLevelStandIn(n); });
-    }
+    void SetUp() override { ResetGameGlobals(); }
     void TearDown() override {
         player_.reset();
         host_.reset();
-        for (int n = 1; n <= 8; ++n) SetLevelSceneStandIn(n, nullptr);
+        SetLevelSceneFactory(nullptr);
         ResetGameGlobals();
     }
 
@@ -123,6 +120,8 @@ protected:
         ResetGameGlobals();
         SetSimulatedAnswers(std::move(answers));
         host_ = std::make_unique<eng::Host>(options);
+        // After the launch, which hands the screens the level table: stand-ins instead.
+        SetLevelSceneFactory([](int n) { return n >= 1 && n <= 8 ? MakeLevelStandIn(n) : nullptr; });
         player_ = std::make_unique<Player>(*host_);
         player_->set_entry_sink([this](const PlayEntry& e) {
             if (e.kind == PlayEntry::Kind::Screen) {
