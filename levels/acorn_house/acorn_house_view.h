@@ -80,17 +80,8 @@ public:
     void Tool18_Action();
     void Tool19_Action();
 
-    // ---- read-only views for tests ----
-    int tool_no() const { return ToolNo; }
-    bool is_dragging() const { return Dragging; }
-    int item_count() const { return ItemCount; }
-    eng::Sprite* busy_node() const { return BusyNode; }
-    eng::Sprite* thumb(int tool) const { return ToolThumb[tool - 1]; }
-    eng::Sprite* use_sprite(int tool) const { return ToolUse[tool - 1]; }
-    eng::SkeletonNode* woodpecker() const { return Woodpecker; }
-    eng::ParticleSystem* chalk_powder() const { return ChalkPowder; }
-    eng::Sprite* drag_probe() const { return DragProbe; }
-    coin_panal* panel() const { return OwnPanel; }
+    // Its tests read the state through a read-only view of their own (in tests/).
+    friend struct AcornHouseTestView;
 
 private:
     // set-up

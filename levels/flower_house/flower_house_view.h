@@ -73,18 +73,8 @@ public:
     void Tool12_Action();  // flower spray
     void Tool13_Action();  // butterfly
 
-    // Read-only views for tests of this level (the playthroughs read the scene instead).
-    int step_state() const { return StepState; }
-    int touch_lock() const { return TouchLock; }
-    int item_count() const { return ItemCount; }
-    int door_no() const { return DoorNo; }
-    int leaf_no() const { return LeafNo; }
-    int praise_count() const { return PraiseCount; }
-    int random_anim_no() const { return RandomAnimNo; }
-    eng::SkeletonNode* rabbit() const { return Rabbit; }
-    eng::ProgressTimer* meter_dial() const { return PbarDial; }
-    eng::Sprite* meter_back() const { return PbarBack; }
-    coin_panal* panel() const { return Panel; }
+    // Its tests read the state through a read-only view of their own (in tests/).
+    friend struct FlowerHouseTestView;
 
 private:
     using Sprite = eng::Sprite;

@@ -369,12 +369,3 @@ void MashroomHouse::HiddenPos() {
     for (int k = 1; k <= kPaintPointsB; ++k) place(PaintPointB[static_cast<size_t>(k)], kPaintPointB[static_cast<size_t>(k - 1)]);
     for (int k = 1; k <= kPaintPointsC; ++k) place(PaintPointC[static_cast<size_t>(k)], kPaintPointC[static_cast<size_t>(k - 1)]);
 }
-
-eng::Sprite* MashroomHouse::paint_point(int group, int k) const {
-    switch (group) {
-    case 1: return k <= kPaintPointsA ? Item(PaintPointA, k) : nullptr;
-    case 2: return Item(PaintPointB, k);
-    case 3: return k <= kPaintPointsC ? Item(PaintPointC, k) : nullptr;
-    default: return nullptr;
-    }
-}

@@ -74,25 +74,8 @@ public:
     void ToolAction16();  // 12 painting, second colour
     void ToolAction17();  // 13 painting, third colour
 
-    // Read-only views for this level's tests (the playthroughs read the scene instead).
-    int step_state() const { return StepState; }
-    int item_count() const { return ItemCount; }
-    int selected_piece() const { return SelectedPiece; }
-    int random_anim_no() const { return RandomAnimNo; }
-    int loop_sound_id() const { return LoopSoundId; }
-    int walk_sound_id() const { return WalkSoundId; }
-    bool is_pbar_shown() const { return PbarShown != 0; }
-    eng::SkeletonNode* bear() const { return Bear; }
-    eng::Sprite* hand_pointer() const { return HandPointer; }
-    eng::Sprite* leaf(int k) const { return Item(Leaf, k); }
-    eng::Sprite* target_marker(int k) const { return Item(TargetMarker, k); }
-    eng::Sprite* hint_arrow(int k) const { return Item(HintArrow, k); }
-    eng::Sprite* paint_point(int group, int k) const;
-    eng::ProgressTimer* pbar_dial() const { return PbarDial; }
-    eng::Sprite* house_up_top() const { return HouseUpTop; }
-    eng::DrawNode* paint_mask(int k) const { return Item(PaintMask, k); }
-    eng::Sprite* drag_probe() const { return DragProbe; }
-    coin_panal* panel() const { return Panel; }
+    // Its tests read the state through a read-only view of their own (in tests/).
+    friend struct MushroomHouseTestView;
 
 private:
     using Sprite = eng::Sprite;

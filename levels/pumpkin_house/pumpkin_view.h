@@ -68,12 +68,8 @@ public:
     void ViewEndParticle(float unused);
     void bird_animation();
 
-    // State read by tests that drive the scene directly (the playthroughs read only the scene).
-    int step_state() const { return StepState; }
-    int touch_lock() const { return TouchLock; }
-    int item_count() const { return ItemCount; }
-    int praise_count() const { return PraiseCount; }
-    coin_panal* panel() const { return Panel; }
+    // Its tests read the state through a read-only view of their own (in tests/).
+    friend struct PumpkinHouseTestView;
 
 private:
     // set-up (pumpkin_setup.cpp)

@@ -57,22 +57,8 @@ public:
     // ---- the tool return ----
     void tool_touch_end_method(eng::Sprite* use, eng::Sprite* thumb, float delay, int mode);
 
-    // Read-only views for this level's tests (the playthroughs read the scene instead).
-    int step_state() const { return StepState; }
-    int touch_lock() const { return TouchLock; }
-    int item_count() const { return ItemCount; }
-    int selected_piece() const { return SelectedPiece; }
-    int region_no() const { return RegionNo; }
-    int region_points() const { return RegionPoints; }
-    int random_anim_no() const { return RandomAnimNo; }
-    float meter() const { return PbarDial->percentage(); }
-    eng::SkeletonNode* kitten() const { return Kitten; }
-    eng::Sprite* hand_pointer() const { return HandPointer; }
-    eng::Sprite* drop_zone() const { return DropZone; }
-    eng::Sprite* check_point(int region, int j) const { return CheckPoint[region - 1][j]; }
-    coin_panal* panel() const { return Panel; }
-    // Test hooks for counters and states that play reaches only after long sequences.
-    void set_region_for_test(int region_no, int points) { RegionNo = region_no; RegionPoints = points; }
+    // Its tests read the state through a read-only view of their own (in tests/).
+    friend struct ShellHouseTestView;
 
 private:
     using Sprite = eng::Sprite;

@@ -27,10 +27,8 @@ public:
     void onTouchMoved(eng::Touch& touch, eng::Event& event);
     void onTouchEnded(eng::Touch& touch, eng::Event& event);
 
-    // Read-only views of the state, for tests and tools.
-    int touch_lock() const { return TouchLock; }
-    int dragging() const { return Dragging; }
-    coin_panal* panel() const { return Panel; }
+    // Its tests read the state through a read-only view of their own (in tests/).
+    friend struct ShoeDigTestView;
 
     // Dragging and TouchLock are always written together.
     static constexpr int kFree = 0;

@@ -54,13 +54,8 @@ public:
     void onTouchMoved(eng::Touch& touch, eng::Event& event);
     void onTouchEnded(eng::Touch& touch, eng::Event& event);
 
-    // Read-only views of the state, for tests and tools.
-    int step_state() const { return StepState; }
-    int touch_lock() const { return TouchLock; }
-    int tool_no() const { return ToolNo; }
-    int item_count() const { return ItemCount; }
-    const kit::HalfDialMeter& meter() const { return Meter; }
-    coin_panal* panel() const { return Panel; }
+    // Its tests read the state through a read-only view of their own (in tests/).
+    friend struct ShoeHouseTestView;
 
     // Reaction modes of Random_Animation.
     static constexpr int kIdleLoop = 0, kWalk = 1, kHappy = 2, kSad = 3;

@@ -71,17 +71,8 @@ public:
     void Appriciation_Sound();
     void ViewEndParticle(float);
 
-    // Read-only views for tests of this level (the playthroughs read the scene instead).
-    int step_state() const { return StepState; }
-    int touch_lock() const { return TouchLock; }
-    int item_count() const { return ItemCount; }
-    int praise_count() const { return PraiseCount; }
-    int random_anim_no() const { return RandomAnimNo; }
-    eng::SkeletonNode* character() const { return Character; }
-    eng::Sprite* hit_zone(int n) const { return HitZone[n - 1]; }
-    eng::Sprite* drag_probe() const { return DragProbe; }
-    eng::Sprite* hand_pointer() const { return HandPointer; }
-    coin_panal* panel() const { return Panel; }
+    // Its tests read the state through a read-only view of their own (in tests/).
+    friend struct TreeTrunkHouseTestView;
 
 private:
     using Sprite = eng::Sprite;

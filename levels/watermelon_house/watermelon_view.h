@@ -54,27 +54,8 @@ public:
     void Splash_Effect(int type);
     void ViewCompleteParticle(float);
 
-    // Read-only views for this level's own tests (the playthroughs read the scene instead).
-    int step_state() const { return StepState; }
-    int touch_lock() const { return TouchLock; }
-    int hammer_state() const { return HammerState; }
-    int tool_no() const { return ToolNo; }
-    int item_count() const { return ItemCount; }
-    int reaction_mode() const { return ReactionMode; }
-    bool player_acted() const { return PlayerActed; }
-    int walk_sound_id() const { return WalkSoundId; }
-    eng::SkeletonNode* puppy() const { return Puppy; }
-    eng::Sprite* probe() const { return Probe; }
-    eng::Sprite* dirt() const { return Dirt; }
-    eng::Sprite* leaf(int k) const { return Piece(Leaf, k); }
-    eng::ProgressTimer* dial() const { return Meter.dial; }
-    eng::Sprite* tool_use(int n) const { return Piece(ToolUse, n); }
-    eng::Sprite* tool_thumb(int n) const { return Piece(ToolThumb, n); }
-    eng::Sprite* balcony(int n) const { return Piece(BalconyPart, n); }
-    eng::Sprite* door_line(int k) const { return Piece(DoorLine, k); }
-    eng::ParticleSystem* spray_fx(int k) const { return Piece(SprayFx, k); }
-    eng::ParticleSystem* shower_fx() const { return ShowerFx; }
-    coin_panal* panel() const { return Panel; }
+    // Its tests read the state through a read-only view of their own (in tests/).
+    friend struct WatermelonHouseTestView;
 
     // Arms the puppy's reaction: mode, and the routine once after `delay` (replacing a
     // pending one).

@@ -65,11 +65,11 @@ TEST_P(AcornBusy, PickOrTap) {
             break;
         }
         case Stage::AfterFlash: {
-            PlayUntil([&] { return view_->thumb(1)->tag() == acorn::kTagDone; });
+            PlayUntil([&] { return test_view().thumb(1)->tag() == acorn::kTagDone; });
             // The flash is called as the knife's thumb shows again.
-            ASSERT_TRUE(host_->run_until([&] { return view_->thumb(1)->is_visible(); }, 5));
+            ASSERT_TRUE(host_->run_until([&] { return test_view().thumb(1)->is_visible(); }, 5));
             host_->advance(c.wait - eng::Host::kFrame);
-            ASSERT_TRUE(view_->thumb(2)->x() > 0) << "the axe has come";
+            ASSERT_TRUE(test_view().thumb(2)->x() > 0) << "the axe has come";
             taken = TryPick(2);
             break;
         }
@@ -83,8 +83,8 @@ TEST_P(AcornBusy, PickOrTap) {
             if (taken) {
                 // Picked after the return: it stays in hand, shown, not hidden by a return.
                 host_->advance(0.3);
-                EXPECT_TRUE(view_->use_sprite(1)->is_visible());
-                EXPECT_FALSE(view_->thumb(1)->is_visible());
+                EXPECT_TRUE(test_view().use_sprite(1)->is_visible());
+                EXPECT_FALSE(test_view().thumb(1)->is_visible());
             }
             break;
         }
@@ -108,8 +108,8 @@ TEST_F(AcornHouseTest, HeldToolKeepsOtherTouchesOff) {
     // The engine takes one finger at a time; a second down on the thumb changes nothing.
     host_->touch_down(ThumbPoint(1));
     host_->step();
-    EXPECT_TRUE(view_->is_dragging());
-    EXPECT_EQ(view_->tool_no(), 1);
+    EXPECT_TRUE(test_view().is_dragging());
+    EXPECT_EQ(test_view().tool_no(), 1);
 }
 
 // Releasing a tool sends it home in 0.2 s without a sound: hidden, its thumb shown, its
@@ -121,13 +121,13 @@ TEST_F(AcornHouseTest, ReleaseSendsTheToolHome) {
     host_->step();
     const size_t sounds_before = eng::audio::history().size();
     Release(ThumbPoint(1) + eng::Vec2{200, 200});
-    EXPECT_FALSE(view_->is_dragging());
+    EXPECT_FALSE(test_view().is_dragging());
     host_->advance(0.2);
     EXPECT_EQ(eng::audio::history().size(), sounds_before) << "the return is silent";
-    EXPECT_FALSE(view_->use_sprite(1)->is_visible());
-    EXPECT_TRUE(view_->thumb(1)->is_visible());
-    EXPECT_EQ(view_->use_sprite(1)->position(), acorn::kTools[0].slot);
-    EXPECT_EQ(view_->drag_probe()->position(), acorn::kParked);
+    EXPECT_FALSE(test_view().use_sprite(1)->is_visible());
+    EXPECT_TRUE(test_view().thumb(1)->is_visible());
+    EXPECT_EQ(test_view().use_sprite(1)->position(), acorn::kTools[0].slot);
+    EXPECT_EQ(test_view().drag_probe()->position(), acorn::kParked);
     // The knife's hint starts again from the knife's slot.
     host_->step();
     const eng::Sprite* hand = eng::Host::find_picture(acorn::kHandPicture);

@@ -11,6 +11,7 @@
 #include "player/acorn_house_player.h"
 #include "player/player.h"
 #include "support/game_fixture.h"
+#include "tests/levels/acorn_house_test_view.h"
 
 // A phone-sized frame that shows the level's 1024 x 768 design space stretched over it.
 class AcornHouseTest : public game_test::BareDeviceTest {
@@ -38,19 +39,19 @@ protected:
 
     // The thumb of `tool` rests in its slot, ready.
     bool Ready(int tool) const {
-        const eng::Node* n = tool == acorn::kWoodpeckerTool ? static_cast<const eng::Node*>(view_->woodpecker()) : view_->thumb(tool);
+        const eng::Node* n = tool == acorn::kWoodpeckerTool ? static_cast<const eng::Node*>(test_view().woodpecker()) : test_view().thumb(tool);
         return n->is_visible() && n->tag() == acorn::kTagOpen && !n->has_running_actions() && n->x() > 0;
     }
 
     eng::Vec2 ThumbPoint(int tool) const {
-        return tool == acorn::kWoodpeckerTool ? eng::Host::center_of(view_->woodpecker()) : eng::Host::center_of(view_->thumb(tool));
+        return tool == acorn::kWoodpeckerTool ? eng::Host::center_of(test_view().woodpecker()) : eng::Host::center_of(test_view().thumb(tool));
     }
 
     // Finger down on the tool's place and one frame: true when it is in hand now.
     bool TryPick(int tool) {
         host_->touch_down(ThumbPoint(tool));
         host_->step();
-        return view_->is_dragging() && view_->tool_no() == tool;
+        return test_view().is_dragging() && test_view().tool_no() == tool;
     }
 
     // Moves the finger so that the held tool's tip (the drag probe) comes to `tip`.
@@ -67,6 +68,8 @@ protected:
         host_->touch_up(at);
         host_->step();
     }
+
+    AcornHouseTestView test_view() const { return AcornHouseTestView(*view_); }
 
     std::unique_ptr<Player> player_;
     Acorn_House_View* view_ = nullptr;

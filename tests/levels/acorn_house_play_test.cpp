@@ -28,7 +28,7 @@ TEST_P(AcornFromMap, LevelButtonToNextAndTheLoadingScreen) {
     Acorn_House_View* view = eng::Host::find_first<Acorn_House_View>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(LEVEL_NO, 2);
-    EXPECT_EQ(Coin_Acorn_House_View, view->panel());
+    EXPECT_EQ(Coin_Acorn_House_View, AcornHouseTestView(*view).panel());
     EXPECT_EQ(ExitName, "AcornHouseViewExit");
     EXPECT_EQ(NextName, "AcornHouseViewNext");
     EXPECT_TRUE(Logged("AcornHouseViewStart"));
@@ -57,11 +57,11 @@ TEST_F(AcornHouseTest, PlaysOnItsOwnAndLeavesTheHouseBuilt) {
     ASSERT_TRUE(played) << player_->failure();
     host_->advance(acorn::kCheerWait + 0.1);  // the cheer comes a second after the Next button
     for (int tool : {8, 9, 10, 11}) {
-        EXPECT_TRUE(view_->use_sprite(tool)->is_visible()) << tool;
-        EXPECT_EQ(view_->use_sprite(tool)->position(), acorn::kSetPiecePoints[tool - 8]) << tool;
+        EXPECT_TRUE(test_view().use_sprite(tool)->is_visible()) << tool;
+        EXPECT_EQ(test_view().use_sprite(tool)->position(), acorn::kSetPiecePoints[tool - 8]) << tool;
     }
-    for (int tool : {13, 14}) EXPECT_EQ(view_->use_sprite(tool)->position(), acorn::kRoofPoints[tool - 13]) << tool;
-    for (int tool : {17, 18, 19}) EXPECT_EQ(view_->use_sprite(tool)->position(), acorn::kDecorPoints[tool - 17]) << tool;
+    for (int tool : {13, 14}) EXPECT_EQ(test_view().use_sprite(tool)->position(), acorn::kRoofPoints[tool - 13]) << tool;
+    for (int tool : {17, 18, 19}) EXPECT_EQ(test_view().use_sprite(tool)->position(), acorn::kDecorPoints[tool - 17]) << tool;
     for (const char* layer : {"A_Color_Brown_1.png", "A_Color_Brown_2.png", "A_Color_Yellow_1.png", "A_Color_Yellow_2.png"})
         EXPECT_EQ(eng::Host::find_picture(layer)->opacity(), 255) << layer;
     for (int k = 1; k <= acorn::kStickCount; ++k)
@@ -69,9 +69,9 @@ TEST_F(AcornHouseTest, PlaysOnItsOwnAndLeavesTheHouseBuilt) {
     EXPECT_TRUE(eng::Host::find_picture(acorn::kAcornPiecePicture)->is_visible());
     for (int tool = 1; tool <= acorn::kToolCount; ++tool)
         if (tool != acorn::kWoodpeckerTool) {
-            EXPECT_EQ(view_->thumb(tool)->tag(), acorn::kTagDone) << "thumb " << tool;
+            EXPECT_EQ(test_view().thumb(tool)->tag(), acorn::kTagDone) << "thumb " << tool;
         }
-    EXPECT_EQ(view_->woodpecker()->tag(), acorn::kTagDone);
+    EXPECT_EQ(test_view().woodpecker()->tag(), acorn::kTagDone);
 
     // knife, three branches, seven sticks, the acorn piece, two chalk lines, two holes, two
     // frames, four set pieces, the chainsaw, two roof pieces, the leaf and two vines

@@ -42,29 +42,29 @@ TEST_F(AcornHouseTest, AcornsOpenAfterTheOpeningAndAcornOneLast) {
     EXPECT_TRUE(Acorn(1)->has_running_actions());
     // The big acorn comes 2 s after the fourth landing and the knife a second later.
     ASSERT_TRUE(host_->run_until([&] { return Ready(1); }, 6));
-    EXPECT_EQ(view_->item_count(), 0);
+    EXPECT_EQ(test_view().item_count(), 0);
 }
 
 // Sticks go strictly in order: only the outline the pick showed takes the stick; letting
 // go hides that outline again.
 TEST_F(AcornHouseTest, SticksGoInOrderAndTheOutlineFollowsThePick) {
     PlayUntil([&] { return Ready(3); });
-    ASSERT_EQ(view_->item_count(), 1);
+    ASSERT_EQ(test_view().item_count(), 1);
     eng::Sprite* outline1 = Host::find_picture(eng::picture_name(acorn::kStickShadowPicture, 1));
     ASSERT_TRUE(TryPick(3));
     EXPECT_TRUE(outline1->is_visible());
     MoveTipTo(3, acorn::kStickPoints[1]);
-    EXPECT_TRUE(view_->is_dragging()) << "stick 2's outline took the first stick";
+    EXPECT_TRUE(test_view().is_dragging()) << "stick 2's outline took the first stick";
     Release();
     EXPECT_FALSE(outline1->is_visible());
     host_->advance(0.6);
     ASSERT_TRUE(TryPick(3));
     EXPECT_TRUE(outline1->is_visible());
     MoveTipTo(3, acorn::kStickPoints[0]);
-    EXPECT_FALSE(view_->is_dragging());
+    EXPECT_FALSE(test_view().is_dragging());
     host_->advance(0.35);
     EXPECT_EQ(outline1->picture(), eng::picture_name(acorn::kStickPicture, 1));
-    EXPECT_EQ(view_->item_count(), 2);
+    EXPECT_EQ(test_view().item_count(), 2);
 }
 
 // A set piece goes only on a frame whose tag it needs: set piece 2 over frame 1 is ignored.
@@ -72,10 +72,10 @@ TEST_F(AcornHouseTest, SetPieceOnTheWrongFrameStaysInHand) {
     PlayUntil([&] { return Ready(9); });
     ASSERT_TRUE(TryPick(9));
     MoveTipTo(9, acorn::kGlueFramePoints[0]);
-    EXPECT_TRUE(view_->is_dragging());
+    EXPECT_TRUE(test_view().is_dragging());
     MoveTipTo(9, acorn::kGlueFramePoints[1]);
-    EXPECT_FALSE(view_->is_dragging());
-    EXPECT_EQ(view_->thumb(9)->tag(), acorn::kTagDone);
+    EXPECT_FALSE(test_view().is_dragging());
+    EXPECT_EQ(test_view().thumb(9)->tag(), acorn::kTagDone);
 }
 
 // A spray let go halfway keeps its colour and the meter's value; picked again it goes on,
@@ -102,7 +102,7 @@ TEST_F(AcornHouseTest, SprayLetGoHalfwayGoesOnFromThere) {
     host_->advance(0.6);
     EXPECT_EQ(layer->opacity(), 100);
     EXPECT_NEAR(dial->percentage(), 100 * acorn::kSprayMeterStep, 1e-3);
-    EXPECT_EQ(view_->use_sprite(15)->picture(), acorn::kTools[14].thumb) << "the spray animation stopped";
+    EXPECT_EQ(test_view().use_sprite(15)->picture(), acorn::kTools[14].thumb) << "the spray animation stopped";
     for (const auto& s : eng::audio::history())
         if (s.file == acorn::kSpraySound) {
             EXPECT_EQ(s.state, eng::audio::State::Stopped);
@@ -117,7 +117,7 @@ TEST_F(AcornHouseTest, SprayLetGoHalfwayGoesOnFromThere) {
     rub(20);
     EXPECT_EQ(layer->opacity(), 255);
     EXPECT_NEAR(dial->percentage(), 25.0, 1e-3) << "a finished layer took more";
-    EXPECT_TRUE(view_->is_dragging()) << "one layer is not the spray's whole work";
+    EXPECT_TRUE(test_view().is_dragging()) << "one layer is not the spray's whole work";
 }
 
 // The chainsaw's cut runs 4.1 s from its acceptance to the arrival of roof piece 1 in its
@@ -126,7 +126,7 @@ TEST_F(AcornHouseTest, ChainsawCutToTheFirstRoofPiece) {
     PlayUntil([&] { return Ready(12); });
     ASSERT_TRUE(TryPick(12));
     MoveTipTo(12, acorn::kSawAcornTopPos);
-    ASSERT_FALSE(view_->is_dragging());
+    ASSERT_FALSE(test_view().is_dragging());
     const double accepted = host_->time();
     Release();
     ASSERT_TRUE(host_->run_until([&] { return Ready(13); }, 6));
@@ -142,7 +142,7 @@ TEST_F(AcornHouseTest, LevelEndsAfterTheSecondVine) {
     PlayUntil([&] { return Ready(19); });
     ASSERT_TRUE(TryPick(19));
     MoveTipTo(19, acorn::kDecorPoints[2]);
-    ASSERT_FALSE(view_->is_dragging());
+    ASSERT_FALSE(test_view().is_dragging());
     const double accepted = host_->time();
     Release();
     const auto next_shown = [] {

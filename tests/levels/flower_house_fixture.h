@@ -14,6 +14,7 @@
 #include "player/flower_house_player.h"
 #include "player/player.h"
 #include "support/game_fixture.h"
+#include "tests/levels/flower_house_test_view.h"
 
 namespace flower_test {
 
@@ -37,8 +38,9 @@ protected:
 public:  // rows of case tables reach the helpers too
     using BareDeviceTest::host;
     FlowerHouseView& view() { return *view_; }
-    int state() const { return view_->step_state(); }
-    int lock() const { return view_->touch_lock(); }
+    FlowerHouseTestView test_view() const { return FlowerHouseTestView(*view_); }
+    int state() const { return test_view().step_state(); }
+    int lock() const { return test_view().touch_lock(); }
     double now() const { return host_->time(); }
 
     static eng::Sprite* Find(const std::string& picture) { return eng::Host::find_picture(picture); }

@@ -18,7 +18,7 @@ TEST_F(FlowerSceneTest, BinnedLitterPickedAgainStaysInTheBin) {
     const eng::Vec2 ground = At(piece);
     Down(piece);
     MoveTo(Pos(fl::kDustbinFrontPicture));
-    ASSERT_EQ(view().item_count(), 1) << "in the bin";
+    ASSERT_EQ(test_view().item_count(), 1) << "in the bin";
     Up();
     ASSERT_TRUE(WaitState(st::kLitterPick));
     host().advance(0.5);  // the jump into the bin is over
@@ -40,7 +40,7 @@ TEST_F(FlowerSceneTest, BinnedLitterPickedAgainStaysInTheBin) {
     Down(piece);
     MoveTo(Pos(fl::kDustbinFrontPicture));
     Up();
-    EXPECT_EQ(view().item_count(), 1) << "a binned piece is never counted twice";
+    EXPECT_EQ(test_view().item_count(), 1) << "a binned piece is never counted twice";
 }
 
 // Door 1's used thumb lies hidden on its opening; picked there and dropped, the fitted
@@ -51,7 +51,7 @@ TEST_F(FlowerSceneTest, FittedDoorPickedAgainStaysFitted) {
     host().run_until([&] { return OnScreen("door_thumb_1_morvi.png") != nullptr; }, 3);
     Down(OnScreen("door_thumb_1_morvi.png"));
     MoveTo(fl::kDoorAt[0]);
-    ASSERT_EQ(view().door_no(), 2) << "door 1 fitted";
+    ASSERT_EQ(test_view().door_no(), 2) << "door 1 fitted";
     Up();
     ASSERT_TRUE(WaitState(st::kDoorPick));
     host().advance(1.2);
@@ -65,7 +65,7 @@ TEST_F(FlowerSceneTest, FittedDoorPickedAgainStaysFitted) {
     ASSERT_TRUE(WaitState(st::kDoorPick));
     EXPECT_EQ(fitted->opacity(), fl::kDone) << "the fitted door is not opened again";
     EXPECT_TRUE(fitted->is_visible());
-    EXPECT_EQ(view().door_no(), 2);
+    EXPECT_EQ(test_view().door_no(), 2);
 }
 
 // A laid door step picked again keeps its shadow closed and is not counted again.
@@ -77,7 +77,7 @@ TEST_F(FlowerSceneTest, LaidDoorStepPickedAgainKeepsItsShadowClosed) {
     eng::Sprite* shadow = Find("door_step_shadow_1_morvi.png");
     Down(door_step);
     MoveTo(fl::kDoorStepShadowAt[0]);
-    ASSERT_EQ(view().item_count(), 1);
+    ASSERT_EQ(test_view().item_count(), 1);
     Up();
     ASSERT_TRUE(WaitState(st::kDoorStepPick));
     host().advance(0.5);
@@ -91,7 +91,7 @@ TEST_F(FlowerSceneTest, LaidDoorStepPickedAgainKeepsItsShadowClosed) {
     ASSERT_TRUE(WaitState(st::kDoorStepPick));
     EXPECT_EQ(shadow->opacity(), 0) << "nor at the release";
     EXPECT_EQ(shadow->position(), kParkingSpot);
-    EXPECT_EQ(view().item_count(), 1);
+    EXPECT_EQ(test_view().item_count(), 1);
 }
 
 // Leaf 1's used thumb lies hidden on its place; picked there and dropped, the leaf's shadow
@@ -102,7 +102,7 @@ TEST_F(FlowerSceneTest, LaidLeafPickedAgainKeepsItsShadowPutAway) {
     host().advance(1.1);
     Down(OnScreen("leaf_thumb_1_morvi.png"));
     MoveTo(fl::kLeafAt[0]);
-    ASSERT_EQ(view().leaf_no(), 2);
+    ASSERT_EQ(test_view().leaf_no(), 2);
     Up();
     ASSERT_TRUE(WaitState(st::kLeafPick));
     host().advance(1.1);
@@ -117,7 +117,7 @@ TEST_F(FlowerSceneTest, LaidLeafPickedAgainKeepsItsShadowPutAway) {
     ASSERT_TRUE(WaitState(st::kLeafPick));
     EXPECT_FALSE(shadow->is_visible());
     EXPECT_EQ(shadow->opacity(), fl::kDone) << "a laid leaf's place is not opened again";
-    EXPECT_EQ(view().leaf_no(), 2);
+    EXPECT_EQ(test_view().leaf_no(), 2);
 }
 
 // After outline 1 touches open at 1.2 s while the marker's path home runs to 1.5 s: the

@@ -67,7 +67,7 @@ TEST_F(FlowerSceneTest, PlaysOnItsOwnToTheNextButtonAndLeavesTheHouseBuilt) {
     ASSERT_NE(paper, nullptr);
     EXPECT_TRUE(paper->is_active()) << "the confetti falls";
     // The rabbit walked in after the litter and is at home or on a walk, never off-screen.
-    EXPECT_GE(view().rabbit()->x(), fl::kHomeX);
+    EXPECT_GE(test_view().rabbit()->x(), fl::kHomeX);
 }
 
 // The leave-level popup over the level: touches under it pick nothing, and No resumes the

@@ -47,13 +47,13 @@ TEST_P(FlowerSprayTest, OneMoveLessLeavesItOpenTheLastMoveFinishesIt) {
     EXPECT_EQ(target->opacity(), c.opacity_before);
     EXPECT_EQ(state(), c.pick + 1) << "still in hand";
     if (c.pick == st::kColourSprayPick) {
-        EXPECT_NEAR(view().meter_dial()->percentage(), 48.8f, 1e-3f) << "244 x 0.2";
+        EXPECT_NEAR(test_view().meter_dial()->percentage(), 48.8f, 1e-3f) << "244 x 0.2";
     }
     Rub(*this, c.over, 1);
     EXPECT_EQ(target->opacity(), 255) << "done";
     EXPECT_EQ(state(), st::kBusy);
     if (c.pick == st::kColourSprayPick) {
-        EXPECT_FLOAT_EQ(view().meter_dial()->percentage(), 50) << "full as it leaves";
+        EXPECT_FLOAT_EQ(test_view().meter_dial()->percentage(), 50) << "full as it leaves";
     }
     const int sprays = PlayCount(c.pick == st::kColourSprayPick ? fl::kColourSound : fl::kFlowerSound);
     Rub(*this, c.over, 10);
@@ -91,12 +91,12 @@ TEST_F(FlowerSceneTest, ColourSprayReleasedKeepsItsColourAndTheMeterComesInOnce)
     ASSERT_TRUE(WaitState(st::kColourSprayPick));
     host().advance(1);
     EXPECT_EQ(Find(fl::kFlowerColourPicture)->opacity(), 100);
-    EXPECT_NEAR(view().meter_dial()->percentage(), 20, 1e-3);
-    const eng::Vec2 meter_at = At(view().meter_back());
+    EXPECT_NEAR(test_view().meter_dial()->percentage(), 20, 1e-3);
+    const eng::Vec2 meter_at = At(test_view().meter_back());
     Down(Find(fl::kColourSprayThumbPicture));
     EXPECT_EQ(PlayCount(fl::kToolComeSound), slides + 3) << "the meter is already in";
     host().advance(1.2);
-    EXPECT_EQ(At(view().meter_back()), meter_at);
+    EXPECT_EQ(At(test_view().meter_back()), meter_at);
     EXPECT_EQ(meter_at, fl::kMeterBackAt);
     Rub(*this, {498, 388}, 10);
     EXPECT_EQ(Find(fl::kFlowerColourPicture)->opacity(), 110) << "goes on from where it was";
@@ -111,7 +111,7 @@ TEST_F(FlowerSceneTest, ArrivalsOutsideOneToFourteenChangeNothing) {
         view().ToolCome(n, 0);
         EXPECT_EQ(state(), st::kShearsPick);
         EXPECT_EQ(lock(), fl::kUnlocked);
-        EXPECT_EQ(view().item_count(), 0);
+        EXPECT_EQ(test_view().item_count(), 0);
     }
     EXPECT_EQ(PlayCount(fl::kToolComeSound), slides);
 }
@@ -122,9 +122,9 @@ TEST_F(FlowerSceneTest, PraiseVoicesInTurnSkippedDuringTheCooldown) {
     const auto& voices = kit::PraiseVoices();
     view().Appriciation_Sound();
     EXPECT_EQ(PlayCount(voices[0]), 1);
-    EXPECT_EQ(view().praise_count(), 1);
+    EXPECT_EQ(test_view().praise_count(), 1);
     view().Appriciation_Sound();  // inside the 1 s cooldown
-    EXPECT_EQ(view().praise_count(), 1) << "skipped, not counted";
+    EXPECT_EQ(test_view().praise_count(), 1) << "skipped, not counted";
     EXPECT_EQ(PlayCount(voices[1]), 0);
     for (int k = 2; k <= 10; ++k) {
         host().advance(1.05);
@@ -134,7 +134,7 @@ TEST_F(FlowerSceneTest, PraiseVoicesInTurnSkippedDuringTheCooldown) {
     host().advance(1.05);
     view().Appriciation_Sound();
     EXPECT_EQ(PlayCount("amazing.mp3"), 2) << "after excellent comes amazing";
-    EXPECT_EQ(view().praise_count(), 1);
+    EXPECT_EQ(test_view().praise_count(), 1);
 }
 
 // Two bursts in one frame: both continuations restart the one made last.
@@ -164,9 +164,9 @@ TEST_F(FlowerSceneTest, CheerOnAWalkBringsTheRabbitHomeAtHomeItOnlyStands) {
     PlaySteps(3);
     ASSERT_TRUE(WaitState(st::kTweezersPick));  // the rabbit's timers run from here
     host().advance(0.3);                         // past the first random pick
-    eng::SkeletonNode* rabbit = view().rabbit();
-    for (int i = 0; i < 200 && view().random_anim_no() != 2; ++i) view().RandomAnimation(0);
-    ASSERT_EQ(view().random_anim_no(), 2) << "a walk";
+    const eng::SkeletonNode* rabbit = test_view().rabbit();
+    for (int i = 0; i < 200 && test_view().random_anim_no() != 2; ++i) view().RandomAnimation(0);
+    ASSERT_EQ(test_view().random_anim_no(), 2) << "a walk";
     host().advance(2);
     ASSERT_GT(rabbit->x(), fl::kOutOnWalkMinX);
     ASSERT_LT(rabbit->x(), fl::kOutOnWalkMaxX);
@@ -180,7 +180,7 @@ TEST_F(FlowerSceneTest, CheerOnAWalkBringsTheRabbitHomeAtHomeItOnlyStands) {
     EXPECT_TRUE(cheer == fl::kAnimHappyJump || cheer == fl::kAnimLaugh) << cheer;
 
     // Still RandomAnimNo 2, standing at home: only the normal stance, no cheer.
-    ASSERT_EQ(view().random_anim_no(), 2);
+    ASSERT_EQ(test_view().random_anim_no(), 2);
     host().advance(0.05);
     view().ToolComplateAnimation();
     EXPECT_EQ(rabbit->current_animation(0), fl::kAnimNormal);
@@ -193,9 +193,9 @@ TEST_F(FlowerSceneTest, IdleOnAWalkBringsTheRabbitHomeSad) {
     PlaySteps(3);
     ASSERT_TRUE(WaitState(st::kTweezersPick));
     host().advance(0.3);
-    eng::SkeletonNode* rabbit = view().rabbit();
-    for (int i = 0; i < 200 && view().random_anim_no() != 2; ++i) view().RandomAnimation(0);
-    ASSERT_EQ(view().random_anim_no(), 2);
+    const eng::SkeletonNode* rabbit = test_view().rabbit();
+    for (int i = 0; i < 200 && test_view().random_anim_no() != 2; ++i) view().RandomAnimation(0);
+    ASSERT_EQ(test_view().random_anim_no(), 2);
     host().advance(2);
     view().IdelAnimation(0);
     host().advance(0.7 + 2 * eng::Host::kFrame);

@@ -12,7 +12,7 @@ namespace {
 TEST_F(FlowerSceneTest, SetUpWaitsForTheShearsWithEverythingInItsPlace) {
     EXPECT_EQ(state(), st::kShearsPick);
     EXPECT_EQ(lock(), fl::kUnlocked) << "the shears' arrival opens touches";
-    EXPECT_EQ(coin_Flower, view().panel());
+    EXPECT_EQ(coin_Flower, test_view().panel());
     ASSERT_NE(coin_Flower, nullptr);
     EXPECT_EQ(coin_Flower->local_order(), fl::kPanelZ);
     EXPECT_EQ(ExitName, "FlowerHouseViewExit");
@@ -24,8 +24,8 @@ TEST_F(FlowerSceneTest, SetUpWaitsForTheShearsWithEverythingInItsPlace) {
     // Every door thumb and leaf thumb starts with the first one's picture.
     EXPECT_EQ(eng::Host::find_pictures("door_thumb_1_morvi.png").size(), 3u);
     EXPECT_EQ(eng::Host::find_pictures("leaf_thumb_1_morvi.png").size(), 5u);
-    EXPECT_LT(view().rabbit()->x(), 0) << "off-screen until the litter is gone";
-    EXPECT_EQ(view().rabbit()->current_animation(0), fl::kAnimWalk);
+    EXPECT_LT(test_view().rabbit()->x(), 0) << "off-screen until the litter is gone";
+    EXPECT_EQ(test_view().rabbit()->current_animation(0), fl::kAnimWalk);
     EXPECT_EQ(Find(fl::kGroundFlowersPicture)->opacity(), 0);
     EXPECT_EQ(Find(fl::kFlowerColourPicture)->opacity(), 0);
     EXPECT_EQ(Find(fl::kGlueGelPicture)->scale(), 0);

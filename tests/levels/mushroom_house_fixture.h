@@ -13,6 +13,7 @@
 #include "levels/mushroom_house/mushroom_house_view.h"
 #include "player/player.h"
 #include "support/game_fixture.h"
+#include "tests/levels/mushroom_house_test_view.h"
 
 namespace mushroom_test {
 
@@ -39,7 +40,8 @@ protected:
 public:  // rows of case tables reach the helpers too
     using BareDeviceTest::host;
     MashroomHouse& view() { return *view_; }
-    int state() const { return view_->step_state(); }
+    MushroomHouseTestView test_view() const { return MushroomHouseTestView(*view_); }
+    int state() const { return test_view().step_state(); }
     double now() const { return host_->time(); }
 
     static eng::Sprite* OnScreen(const std::string& picture) { return Player::find_on_screen(picture); }

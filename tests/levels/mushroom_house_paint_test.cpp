@@ -42,26 +42,26 @@ TEST_F(MushroomPaintTest, OneDotPerUnitOfStrokeRoundedUp) {
     for (const StrokeCase& c : kStrokes) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(state(), mh::step::kPaint1InHand);
-        const size_t before = view().paint_mask(2)->dots().size();
+        const size_t before = test_view().paint_mask(2)->dots().size();
         at = at + eng::Vec2{c.length, 0};
         host().touch_move(at);
         host().step();
-        EXPECT_EQ(view().paint_mask(2)->dots().size() - before, c.dots);
+        EXPECT_EQ(test_view().paint_mask(2)->dots().size() - before, c.dots);
     }
-    EXPECT_EQ(view().paint_mask(1)->dots().size(), 0u) << "the first colour paints the second set only";
+    EXPECT_EQ(test_view().paint_mask(1)->dots().size(), 0u) << "the first colour paints the second set only";
 }
 
 // The top picture: opacity 100 after the 2nd to 9th point, 200 with its half-coloured picture
 // after the 12th to 19th, unchanged in between, whole when the colour is done.
 TEST_F(MushroomPaintTest, SecondColourFadesTheTopPictureInWithTheCount) {
     ASSERT_NO_FATAL_FAILURE(TakeBrush(11, mh::step::kPaint2Pick, "2_Brush_Welka.png"));
-    eng::Sprite* top = view().house_up_top();
+    const eng::Sprite* top = test_view().house_up_top();
     int samples = 0;
     for (float y = 120; state() == mh::step::kPaint2InHand && y <= 720; y += 30) {
         for (float x : {280.0f, 760.0f}) {
             MoveTo({x, y}, 12);
             if (state() != mh::step::kPaint2InHand) break;
-            const int n = view().item_count();
+            const int n = test_view().item_count();
             SCOPED_TRACE(n);
             const uint8_t expected = n < 2 ? 255 : n <= 11 ? 100 : 200;
             EXPECT_EQ(top->opacity(), expected);
@@ -72,10 +72,10 @@ TEST_F(MushroomPaintTest, SecondColourFadesTheTopPictureInWithTheCount) {
         }
     }
     EXPECT_EQ(state(), mh::step::kIdle) << "all 49 points counted";
-    EXPECT_EQ(view().item_count(), mh::kPaintPointsB);
+    EXPECT_EQ(test_view().item_count(), mh::kPaintPointsB);
     EXPECT_EQ(top->opacity(), 255) << "whole when the colour is done";
     EXPECT_GT(samples, 10);
-    for (int k = 1; k <= mh::kPaintPointsB; ++k) EXPECT_EQ(view().paint_point(2, k)->opacity(), mh::kDone) << k;
+    for (int k = 1; k <= mh::kPaintPointsB; ++k) EXPECT_EQ(test_view().paint_point(2, k)->opacity(), mh::kDone) << k;
 }
 
 }  // namespace

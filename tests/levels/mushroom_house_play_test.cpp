@@ -31,7 +31,7 @@ TEST_F(MushroomSceneTest, PlaysOnItsOwnToTheNextButtonAndLeavesTheHouseBuilt) {
     // mushrooms 2, insects 5, stones 3, house pieces 3, holes 2, roof, steps 3, chimney,
     // big mushrooms 2, planting holes 2, plants 2, vine; the outlines take no pop
     EXPECT_EQ(PlayCount(mh::kAcceptSound), 2 + 5 + 3 + 3 + 2 + 1 + 3 + 1 + 2 + 2 + 2 + 1);
-    EXPECT_EQ(view().step_state(), mh::step::kBusy) << "after the level end no touch is taken";
+    EXPECT_EQ(test_view().step_state(), mh::step::kBusy) << "after the level end no touch is taken";
 }
 
 }  // namespace

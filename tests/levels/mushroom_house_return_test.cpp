@@ -86,7 +86,7 @@ TEST_P(MushroomReturnTest, ReleasedEarlyGoesHomeAndThePickComesBack) {
     } else {
         EXPECT_TRUE(tool->is_visible()) << "the brush stays shown";
     }
-    EXPECT_EQ(view().hand_pointer()->has_running_actions(), c.hint) << "the hand hint after the release";
+    EXPECT_EQ(test_view().hand_pointer()->has_running_actions(), c.hint) << "the hand hint after the release";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, MushroomReturnTest, ::testing::ValuesIn(kReturns),

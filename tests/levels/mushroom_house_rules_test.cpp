@@ -8,6 +8,13 @@
 namespace mushroom_test {
 namespace {
 
+// The bear as the scene holds it.
+eng::SkeletonNode* SceneBear() {
+    for (eng::SkeletonNode* s : eng::Host::find_all<eng::SkeletonNode>())
+        if (s->json_file() == mh::kBearJson) return s;
+    return nullptr;
+}
+
 eng::Sprite* InTray(const std::string& picture) {
     for (eng::Sprite* s : eng::Host::find_pictures(picture))
         if (eng::Host::is_shown(s) && s->position().x > 0 && s->position().x < 350) return s;
@@ -46,7 +53,7 @@ TEST_P(MushroomNumberTest, ArrivalAndExitIgnoreNumbersOutsideTheirTables) {
     view().ToolOut(GetParam().value == 23 ? 19 : GetParam().value);
     host().advance(1.5);
     EXPECT_EQ(state(), mh::step::kTrowelPick);
-    EXPECT_EQ(view().item_count(), 0);
+    EXPECT_EQ(test_view().item_count(), 0);
     size_t tool_sounds = 0;
     for (size_t i = sounds; i < eng::audio::history().size(); ++i)
         if (eng::audio::history()[i].file == mh::kToolComeSound) ++tool_sounds;
@@ -64,16 +71,16 @@ TEST_F(MushroomSceneTest, AFallingLeafIsNotTakenASecondTime) {
     Player p(host());
     ASSERT_TRUE(PlayMushroomHouseSteps(p, 1)) << p.failure();
     ASSERT_TRUE(WaitState(mh::step::kLeafTap));
-    eng::Sprite* leaf = view().leaf(1);
+    const eng::Sprite* leaf = test_view().leaf(1);
     host().tap(eng::Host::center_of(leaf));
     host().step();
-    ASSERT_EQ(view().item_count(), 1);
+    ASSERT_EQ(test_view().item_count(), 1);
     ASSERT_TRUE(WaitState(mh::step::kLeafTap, 1));
     ASSERT_TRUE(leaf->is_visible()) << "still falling";
     const int taps = PlayCount(mh::kPickSound);
     host().tap(eng::Host::center_of(leaf));
     host().step();
-    EXPECT_EQ(view().item_count(), 1) << "the falling leaf is done already";
+    EXPECT_EQ(test_view().item_count(), 1) << "the falling leaf is done already";
     EXPECT_EQ(PlayCount(mh::kPickSound), taps);
     EXPECT_EQ(state(), mh::step::kLeafTap);
 }
@@ -92,8 +99,8 @@ TEST_F(MushroomSceneTest, LeafArrowsGoWhenTheirSideIsClear) {
         ASSERT_TRUE(WaitState(mh::step::kLeafTap, 10));
         host().tap(mh::kLeafAt[static_cast<size_t>(order[i] - 1)]);
         host().step();
-        EXPECT_EQ(view().hint_arrow(1)->is_visible(), right_shown_after[i]);
-        EXPECT_EQ(view().hint_arrow(2)->is_visible(), left_shown_after[i]);
+        EXPECT_EQ(test_view().hint_arrow(1)->is_visible(), right_shown_after[i]);
+        EXPECT_EQ(test_view().hint_arrow(2)->is_visible(), left_shown_after[i]);
     }
     EXPECT_TRUE(host().run_until([&] { return state() == mh::step::kSprayPick; }, 5)) << "the spray comes";
 }
@@ -104,11 +111,11 @@ TEST_F(MushroomSceneTest, FiveInsectsFillTheHalfDial) {
     Player p(host());
     ASSERT_TRUE(PlayMushroomHouseSteps(p, 3)) << p.failure();  // returns at the fifth insect
     host().advance(0.6);
-    EXPECT_FLOAT_EQ(view().pbar_dial()->percentage(), 50.0f) << "five steps of 10";
-    ASSERT_TRUE(host().run_until([&] { return !view().is_pbar_shown(); }, 5)) << "the meter leaves";
-    EXPECT_FLOAT_EQ(view().pbar_dial()->percentage(), 50.0f) << "half the dial while it slides out";
+    EXPECT_FLOAT_EQ(test_view().pbar_dial()->percentage(), 50.0f) << "five steps of 10";
+    ASSERT_TRUE(host().run_until([&] { return !test_view().is_pbar_shown(); }, 5)) << "the meter leaves";
+    EXPECT_FLOAT_EQ(test_view().pbar_dial()->percentage(), 50.0f) << "half the dial while it slides out";
     host().advance(2.2);
-    EXPECT_FLOAT_EQ(view().pbar_dial()->percentage(), 0.0f) << "empty once out";
+    EXPECT_FLOAT_EQ(test_view().pbar_dial()->percentage(), 0.0f) << "empty once out";
 }
 
 // Mend: the trowel comes back for the planting holes while its first bounce still runs; the
@@ -127,16 +134,16 @@ TEST_F(MushroomSceneTest, TheReturningTrowelBouncesOnce) {
 TEST_F(MushroomSceneTest, AWalkCutShortStopsItsFootsteps) {
     host().advance(kFirstToolReady + 0.1);
     view().unschedule(mh::kRandomTimer);
-    for (int i = 0; i < 200 && view().random_anim_no() != 2; ++i) {
-        view().bear()->stop_all_actions();
+    for (int i = 0; i < 200 && test_view().random_anim_no() != 2; ++i) {
+        SceneBear()->stop_all_actions();
         view().RandomAnimation(0);
     }
-    ASSERT_EQ(view().random_anim_no(), 2) << "the bear set off";
-    const int steps = view().walk_sound_id();
+    ASSERT_EQ(test_view().random_anim_no(), 2) << "the bear set off";
+    const int steps = test_view().walk_sound_id();
     ASSERT_EQ(eng::audio::state(steps), eng::audio::State::Playing);
     view().IdelAnimation(0);
     EXPECT_EQ(eng::audio::state(steps), eng::audio::State::Stopped);
-    EXPECT_EQ(view().bear()->current_animation(0), kit::kSadAnim);
+    EXPECT_EQ(test_view().bear()->current_animation(0), kit::kSadAnim);
 }
 
 }  // namespace

@@ -126,13 +126,13 @@ TEST_F(PumpkinSceneTest, AReleasedBrushStopsItsSoundAndKeepsThePaint) {
     EXPECT_EQ(eng::Host::find_first<eng::ProgressTimer>()->parent(), meter) << "the dial rides on the back";
     host().advance(0.35);
     EXPECT_NEAR(meter->x(), pumpkin::kMeterOut.x - pumpkin::kMeterSlide, 0.01) << "in by 500 in 0.3 s";
-    EXPECT_EQ(view().item_count(), 1);
+    EXPECT_EQ(test_view().item_count(), 1);
     host().touch_up(point);
     host().step();
     EXPECT_EQ(eng::audio::state(paint->id), eng::audio::State::Stopped);
     host().advance(1);
     EXPECT_EQ(meter->opacity(), pumpkin::kDone) << "the meter stays in for the next pick";
-    EXPECT_EQ(view().item_count(), 1) << "the painted point stays counted";
+    EXPECT_EQ(test_view().item_count(), 1) << "the painted point stays counted";
 }
 
 TEST_F(PumpkinSceneTest, TheBoxLidTakesOneTapWhileItJumps) {

@@ -10,6 +10,7 @@
 #include "player/player.h"
 #include "player/pumpkin_house_player.h"
 #include "support/game_fixture.h"
+#include "tests/levels/pumpkin_house_test_view.h"
 
 namespace pumpkin_test {
 
@@ -43,8 +44,9 @@ protected:
             << "state " << state() << " lock " << lock();
     }
     PumpkinView& view() { return *view_; }
-    int state() const { return view_->step_state(); }
-    int lock() const { return view_->touch_lock(); }
+    PumpkinHouseTestView test_view() const { return PumpkinHouseTestView(*view_); }
+    int state() const { return test_view().step_state(); }
+    int lock() const { return test_view().touch_lock(); }
 
     // Sprite of a picture that is on screen (null if none).
     static eng::Sprite* OnScreen(const std::string& picture) { return Player::find_on_screen(picture); }

@@ -105,7 +105,7 @@ TEST_F(PumpkinSceneTest, AFinishedStepCallsTheKittenHomeToCheer) {
 
 // Mend: the panel pointer goes with the scene, but a newer scene's pointer stays.
 TEST_F(PumpkinSceneTest, ThePanelPointerFollowsTheScene) {
-    coin_panal* first = view().panel();
+    const coin_panal* first = test_view().panel();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Coin_PumpkinView, first);
     eng::director().replace_scene(PumpkinView::createScene());
@@ -113,7 +113,7 @@ TEST_F(PumpkinSceneTest, ThePanelPointerFollowsTheScene) {
     PumpkinView* second = eng::Host::find_first<PumpkinView>();
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, view_);
-    EXPECT_EQ(Coin_PumpkinView, second->panel()) << "the old scene's exit leaves the new pointer";
+    EXPECT_EQ(Coin_PumpkinView, PumpkinHouseTestView(*second).panel()) << "the old scene's exit leaves the new pointer";
     eng::director().replace_scene(eng::Scene::create());
     host().step();
     EXPECT_EQ(Coin_PumpkinView, nullptr);
@@ -128,7 +128,7 @@ TEST_F(PumpkinSceneTest, ArrivalsOutsideThePlayDoNoHarm) {
     });
     Player p(host());
     ASSERT_TRUE(PlayPumpkinHouse(p)) << p.failure();
-    ASSERT_EQ(view().item_count(), 3);
+    ASSERT_EQ(test_view().item_count(), 3);
     const int before = PlayCount("MacroTool_Come.mp3");
     for (int stage : {0, 5, 26, -1}) view().ToolCome(stage);
     EXPECT_EQ(PlayCount("MacroTool_Come.mp3"), before + 4) << "only the arrival sound";

@@ -25,7 +25,7 @@ TEST_F(PumpkinSceneTest, TheMeterCountsEachPointAndEndsAtHalfTheDial) {
     for (size_t i = 0; i + 1 < points.size(); ++i) {
         MoveTo(TouchFor(points[i]));
         SCOPED_TRACE(i);
-        while (expected < float(view().item_count()) * pumpkin::kMeterPerPoint - 1e-3f)
+        while (expected < float(test_view().item_count()) * pumpkin::kMeterPerPoint - 1e-3f)
             expected += pumpkin::kMeterPerPoint;  // a move may count two close points
         EXPECT_FLOAT_EQ(Dial()->percentage(), expected);
         EXPECT_EQ(state(), st::Brush1InHand);
@@ -34,7 +34,7 @@ TEST_F(PumpkinSceneTest, TheMeterCountsEachPointAndEndsAtHalfTheDial) {
     MoveTo(TouchFor(points.back()));
     EXPECT_EQ(Dial()->percentage(), pumpkin::kMeterFull) << "11 x 4.545 = 49.995 is set to exactly 50";
     EXPECT_EQ(state(), st::Brush2Pick);
-    EXPECT_EQ(view().item_count(), 0);
+    EXPECT_EQ(test_view().item_count(), 0);
     Release();
     eng::Sprite* meter = eng::Host::find_picture(pumpkin::kMeterBack);
     host().advance(0.5 + 0.3 + 0.05);
@@ -61,12 +61,12 @@ TEST_F(PumpkinSceneTest, ACheckPointCountsFromTheEdgeOfTheProbe) {
     const Vec2 home = At(brush);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        const int before = view().item_count();
+        const int before = test_view().item_count();
         ASSERT_TRUE(host().run_until([&] { return lock() == 0 && state() == st::Brush1Pick; }, 2));
         host().touch_down(home);
         host().step();
         MoveTo(TouchFor(pumpkin::kFramePoints[0] + c.offset));
-        EXPECT_EQ(view().item_count(), before + (c.counts ? 1 : 0));
+        EXPECT_EQ(test_view().item_count(), before + (c.counts ? 1 : 0));
         Release();
         if (c.counts) break;  // the point is painted now
     }
@@ -107,7 +107,7 @@ TEST_F(PumpkinSceneTest, AFinishedAreaBurstsOnce) {
 // praise voice is skipped and the count stays.
 TEST_F(PumpkinSceneTest, ABurstDuringThePaintSoundSkipsItsPraise) {
     PlayUpTo(kFirstBrushStep, st::Brush1Pick);
-    const int praised = view().praise_count();
+    const int praised = test_view().praise_count();
     ASSERT_TRUE(PickUp("color_bucket_1_pvjex_2.png"));
     const double start = host().time();
     for (size_t i = 0; i < 5; ++i) MoveTo(TouchFor(pumpkin::kFramePoints[i]));  // under 0.1 s
@@ -116,7 +116,7 @@ TEST_F(PumpkinSceneTest, ABurstDuringThePaintSoundSkipsItsPraise) {
     int voices = 0;
     for (const char* voice : pumpkin::kPraiseVoices) voices += PlayCount(voice, start);
     EXPECT_EQ(voices, 0);
-    EXPECT_EQ(view().praise_count(), praised);
+    EXPECT_EQ(test_view().praise_count(), praised);
     Release();
 }
 

@@ -18,7 +18,7 @@ TEST_F(PumpkinSceneTest, GrassFirstThenTheWeeds) {
     ASSERT_TRUE(PickUp(pumpkin::kShearsThumb));
     MoveTo(pumpkin::kWeedZones[1]);
     EXPECT_EQ(state(), st::ShearsBusy);
-    EXPECT_EQ(view().item_count(), 1);
+    EXPECT_EQ(test_view().item_count(), 1);
     Release();
     EXPECT_EQ(state(), st::ShearsBusy) << "a release during the work returns nothing";
     host().advance(1.5);
@@ -38,7 +38,7 @@ TEST_F(PumpkinSceneTest, GrassFirstThenTheWeeds) {
     EXPECT_EQ(state(), st::ShearsInHand) << "the cut grass is not a target any more";
     MoveTo(pumpkin::kWeedZones[0]);
     EXPECT_EQ(state(), pumpkin::kWeedStep.done);
-    EXPECT_EQ(view().item_count(), 2);
+    EXPECT_EQ(test_view().item_count(), 2);
     Release();
     host().advance(1.5);
     EXPECT_EQ(weeds->picture(), "backside_frem_3_pvjex.png");
@@ -169,7 +169,7 @@ TEST_F(PumpkinSceneTest, WindowPiecesComeOneAtATime) {
     EXPECT_NE(lock(), 0);
     host().advance(0.2);
     EXPECT_EQ(lock(), 0) << "it can be taken from 2.2 s";
-    EXPECT_EQ(view().item_count(), 1);
+    EXPECT_EQ(test_view().item_count(), 1);
 }
 
 // The stones land on their shadows, the third far up the lawn; the last ends the level.
@@ -178,7 +178,7 @@ TEST_F(PumpkinSceneTest, TheThirdStoneEndsTheLevel) {
     ASSERT_TRUE(PickUp("stone_1_thumb_pvjex_3.png"));
     MoveTo(pumpkin::kStoneShadowPos[2]);
     EXPECT_EQ(state(), st::LevelOver) << "the last stone's done value comes at the hit";
-    EXPECT_EQ(view().item_count(), 3);
+    EXPECT_EQ(test_view().item_count(), 3);
     Release();
     host().advance(1.05);
     EXPECT_TRUE(OnScreen("stone_1_use_pvjex_3.png")) << "the shadow became the laid stone";

@@ -21,7 +21,7 @@ TEST_F(ShellSceneTest, SetUpLeavesEveryToolOffScreenAndEveryTargetHidden) {
     int check_points = 0;
     for (eng::Sprite* s : eng::Host::find_pictures(sh::kProbePicture)) check_points += !s->is_visible();
     EXPECT_EQ(check_points, sh::kRegions * sh::kCheckBuilt + 1) << "1,330 check points and the drop zone";
-    EXPECT_EQ(Shell_HouseCoin, view().panel());
+    EXPECT_EQ(Shell_HouseCoin, test_view().panel());
     EXPECT_EQ(ExitName, "ShellHouseExit");
     EXPECT_EQ(NextName, "ShellHouseNext");
 }
@@ -39,27 +39,27 @@ TEST_F(ShellSceneTest, TheFirstPickOpensWhenTheDustbinHasCome) {
     Wait(0.2);
     Down(litter);
     EXPECT_EQ(state(), sh::step::kGarbageInHand);
-    EXPECT_EQ(view().selected_piece(), 1);
+    EXPECT_EQ(test_view().selected_piece(), 1);
 }
 
 // A finished step during the walk's watching pause brings the kitten home to cheer.
 TEST_F(ShellSceneTest, AStepFinishedDuringAWalkBringsTheKittenHomeToCheer) {
     Wait(kFirstToolReady);
     // Taps on nothing keep the kitten's moods coming until it sets off on a walk.
-    for (int i = 0; i < 100 && view().random_anim_no() != 2; ++i) {
+    for (int i = 0; i < 100 && test_view().random_anim_no() != 2; ++i) {
         Down(eng::Vec2{900, 700});
         Up();
-        host().run_until([&] { return view().random_anim_no() == 2; }, 2);
+        host().run_until([&] { return test_view().random_anim_no() == 2; }, 2);
     }
-    if (view().random_anim_no() != 2) GTEST_SKIP() << "no walk drawn";
-    ASSERT_TRUE(host().run_until([&] { return view().kitten()->x() >= sh::kWalkAwayPoint.x - 0.5f; }, 5));
+    if (test_view().random_anim_no() != 2) GTEST_SKIP() << "no walk drawn";
+    ASSERT_TRUE(host().run_until([&] { return test_view().kitten()->x() >= sh::kWalkAwayPoint.x - 0.5f; }, 5));
     view().ToolComplateAnimation();
     host().step();
-    EXPECT_EQ(view().kitten()->scale_x(), sh::kKittenScale) << "it turns to face home";
+    EXPECT_EQ(test_view().kitten()->scale_x(), sh::kKittenScale) << "it turns to face home";
     Wait(sh::kHurryHomeTime + 0.05);
-    EXPECT_NEAR(view().kitten()->x(), sh::kWalkHomePoint.x, 0.5);
-    EXPECT_EQ(view().kitten()->scale_x(), -sh::kKittenScale);
-    const std::string anim = view().kitten()->current_animation(0);
+    EXPECT_NEAR(test_view().kitten()->x(), sh::kWalkHomePoint.x, 0.5);
+    EXPECT_EQ(test_view().kitten()->scale_x(), -sh::kKittenScale);
+    const std::string anim = test_view().kitten()->current_animation(0);
     EXPECT_TRUE(anim == kit::kHappyJumpAnim || anim == kit::kLaughAnim) << anim;
 }
 

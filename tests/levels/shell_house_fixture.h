@@ -13,6 +13,7 @@
 #include "levels/shell_house/shell_house.h"
 #include "player/player.h"
 #include "support/game_fixture.h"
+#include "tests/levels/shell_house_test_view.h"
 
 namespace shell_test {
 
@@ -40,8 +41,9 @@ protected:
 public:
     using BareDeviceTest::host;
     Shell_House& view() { return *view_; }
-    int state() const { return view_->step_state(); }
-    int lock() const { return view_->touch_lock(); }
+    ShellHouseTestView test_view() const { return ShellHouseTestView(*view_); }
+    int state() const { return test_view().step_state(); }
+    int lock() const { return test_view().touch_lock(); }
     double now() const { return host_->time(); }
 
     void Wait(double seconds) { host_->advance(seconds); }

@@ -8,6 +8,8 @@
 namespace shell_test {
 namespace {
 
+constexpr int kPaintingDone = 10;  // the player's steps through the seventh region
+
 eng::ParticleSystem* ParticleOf(const std::string& file) {
     for (eng::ParticleSystem* ps : eng::Host::find_all<eng::ParticleSystem>())
         if (ps->file() == file) return ps;
@@ -104,21 +106,23 @@ INSTANTIATE_TEST_SUITE_P(
 // A further colour arrival after the seventh region keeps the count at seven (it used to
 // run past the region arrays).
 TEST_F(ShellSceneTest, ColourArrivalPastTheSeventhRegionStaysOnIt) {
-    view().set_region_for_test(sh::kRegions, 20);
+    Player p(host());
+    ASSERT_TRUE(PlayShellHouseSteps(p, kPaintingDone)) << p.failure();
+    ASSERT_EQ(test_view().region_no(), sh::kRegions) << "all seven regions painted";
     view().ToolCome(12);
-    EXPECT_EQ(view().region_no(), sh::kRegions);
-    EXPECT_EQ(view().region_points(), 20);
+    EXPECT_EQ(test_view().region_no(), sh::kRegions);
+    EXPECT_EQ(test_view().region_points(), sh::kRegionTable[sh::kRegions - 1].points);
     EXPECT_EQ(state(), sh::step::kBrushPick);
 }
 
 TEST_F(ShellSceneTest, ArrivalsOutsideTheTableDoNothing) {
     Wait(kFirstToolReady);
     const int s = state();
-    const size_t actions = view().hand_pointer()->running_action_count();
+    const size_t actions = test_view().hand_pointer()->running_action_count();
     view().ToolCome(0);
     view().ToolCome(18);
     EXPECT_EQ(state(), s);
-    EXPECT_EQ(view().hand_pointer()->running_action_count(), actions);
+    EXPECT_EQ(test_view().hand_pointer()->running_action_count(), actions);
     view().ToolOut(0);
     view().ToolOut(11);
     EXPECT_EQ(state(), s);
@@ -132,7 +136,7 @@ TEST_F(ShellSceneTest, AWalkCutShortSilencesItsFootsteps) {
     ASSERT_TRUE(IsPlaying(sh::kWalkSound));
     view().IdelAnimation(0);
     EXPECT_FALSE(IsPlaying(sh::kWalkSound));
-    EXPECT_EQ(view().kitten()->current_animation(0), kit::kSadAnim);
+    EXPECT_EQ(test_view().kitten()->current_animation(0), kit::kSadAnim);
 }
 
 TEST_F(ShellSceneTest, TheLevelEndRunsOnce) {

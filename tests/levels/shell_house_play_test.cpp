@@ -53,7 +53,7 @@ TEST_F(ShellSceneTest, PlaysOnItsOwnToTheNextButtonAndLeavesTheHouseBuilt) {
     for (int k = 1; k <= sh::kLeaves; ++k) EXPECT_TRUE(eng::Host::is_shown(Numbered(sh::kLeafSetPattern, k)));
     EXPECT_TRUE(eng::Host::is_shown(Picture(sh::kChimneySetPicture)));
     EXPECT_EQ(PlayCount(sh::kCheerSound), 1);
-    EXPECT_EQ(Shell_HouseCoin, view().panel());
+    EXPECT_EQ(Shell_HouseCoin, test_view().panel());
 }
 
 }  // namespace

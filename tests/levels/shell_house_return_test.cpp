@@ -57,7 +57,7 @@ TEST_P(ShellReturnTest, ToolGoesHomeThumbShowsInputReopensAndTheHandPointsOn) {
     EXPECT_TRUE(eng::Host::is_shown(thumb));
     EXPECT_LT(thumb->position().distance(c.home), 0.5f);
 
-    eng::Sprite* hand = view().hand_pointer();
+    const eng::Sprite* hand = test_view().hand_pointer();
     if (c.hint_delay < 0) {
         Wait(1.5);
         EXPECT_EQ(hand->opacity(), 0) << "no hand after a litter piece";

@@ -34,12 +34,12 @@ TEST_F(ShellRubRulesTest, SandHeapHoldsAtElevenAndClearsAtTen) {
     const int moves_so_far = 255 - heap->opacity();
     Rub(kHeap1Only, 244 - moves_so_far);
     ASSERT_EQ(heap->opacity(), 11) << "244 moves";
-    EXPECT_EQ(view().item_count(), 0);
+    EXPECT_EQ(test_view().item_count(), 0);
     Rub(kHeap1Only, 1);
     EXPECT_EQ(heap->opacity(), 0) << "the 245th move clears it";
-    EXPECT_EQ(view().item_count(), 1);
+    EXPECT_EQ(test_view().item_count(), 1);
     Rub(kHeap1Only, 5);
-    EXPECT_EQ(view().item_count(), 1) << "a cleared heap takes no more moves";
+    EXPECT_EQ(test_view().item_count(), 1) << "a cleared heap takes no more moves";
 }
 
 TEST_F(ShellRubRulesTest, MudSpotIsWetAt250) {
@@ -47,10 +47,10 @@ TEST_F(ShellRubRulesTest, MudSpotIsWetAt250) {
     eng::Sprite* water = Numbered(sh::kWaterPattern, 3);
     Rub(kSpot3, 249 - water->opacity());
     ASSERT_EQ(water->opacity(), 249);
-    EXPECT_EQ(view().item_count(), 0);
+    EXPECT_EQ(test_view().item_count(), 0);
     Rub(kSpot3, 1);
     EXPECT_EQ(water->opacity(), 255) << "at 250 the spot is wet through";
-    EXPECT_EQ(view().item_count(), 1);
+    EXPECT_EQ(test_view().item_count(), 1);
 }
 
 TEST_F(ShellRubRulesTest, TowelWipesWaterAndMudTogetherAtTen) {
@@ -63,7 +63,7 @@ TEST_F(ShellRubRulesTest, TowelWipesWaterAndMudTogetherAtTen) {
     Rub(kSpot3, 1);
     EXPECT_EQ(water->opacity(), 0);
     EXPECT_EQ(mud->opacity(), 0);
-    EXPECT_EQ(view().item_count(), 1);
+    EXPECT_EQ(test_view().item_count(), 1);
 }
 
 // Every heap cleared: the meter stands at exactly 50 (full) as the blower leaves, whatever
@@ -76,10 +76,10 @@ TEST_F(ShellRubRulesTest, MeterIsFullAtTheLastHeapAndEmptyForTheSpray) {
         while (heap->opacity() > 0 && state() == sh::step::kBlowerInHand) Rub(sh::kSandAt[static_cast<size_t>(k - 1)], 1);
     }
     ASSERT_EQ(state(), sh::step::kSprayPick);
-    EXPECT_EQ(view().meter(), 50.0f);
+    EXPECT_EQ(test_view().meter(), 50.0f);
     Up();
     ASSERT_TRUE(WaitState(sh::step::kSprayPick));
-    EXPECT_EQ(view().meter(), 0.0f);
+    EXPECT_EQ(test_view().meter(), 0.0f);
 }
 
 // Painting: the tip of the brush is moved onto one check point after another; the region
@@ -94,16 +94,16 @@ TEST_F(ShellSceneTest, EachRegionFinishesAtItsCountOfCheckPoints) {
         const int brush = sh::kRegionTable[static_cast<size_t>(r - 1)].brush;
         Down(Numbered(sh::kBrushPattern, brush));
         ASSERT_EQ(state(), sh::step::kBrushInHand);
-        ASSERT_EQ(view().region_no(), r);
-        const int n = view().region_points();
+        ASSERT_EQ(test_view().region_no(), r);
+        const int n = test_view().region_points();
         const auto counted = [&] {
             int c = 0;
-            for (int j = 1; j <= n; ++j) c += view().check_point(r, j)->opacity() == sh::kDone;
+            for (int j = 1; j <= n; ++j) c += test_view().check_point(r, j)->opacity() == sh::kDone;
             return c;
         };
         int before = 0;
         for (int j = 1; j <= n && state() == sh::step::kBrushInHand; ++j) {
-            eng::Sprite* point = view().check_point(r, j);
+            const eng::Sprite* point = test_view().check_point(r, j);
             if (point->opacity() != sh::kOpen) continue;
             before = counted();
             MoveOnce(point->position() - sh::kBrushTipOffset);

@@ -68,7 +68,7 @@ protected:
     }
     eng::Vec2 HandGoalAfterPlacing() {
         Wait(sh::kDecorHintDelay + 1.0);
-        return view().hand_pointer()->position();
+        return test_view().hand_pointer()->position();
     }
 };
 

@@ -36,7 +36,7 @@ TEST_F(ShoeSceneTest, DigRunsItsTimelineToTheHandOver) {
     up();
     EXPECT_NE(trowel->position(), (Vec2{900, 700})) << "later moves do nothing";
     EXPECT_EQ(PlayCount(dig::kReturnSound), 0) << "nor does the release";
-    EXPECT_EQ(view->touch_lock(), ShoesView::kUsed);
+    EXPECT_EQ(test_view(view).touch_lock(), ShoesView::kUsed);
 
     advance(0.5 - (host().time() - dug) + 0.02);
     EXPECT_FALSE(Pic(dig::kHeap, 1)->is_visible());

@@ -17,15 +17,15 @@ TEST_F(ShoeFaultTest, HammerReleasedThenTouchedAgainQuicklyStrikesNoMore) {
     drag_to(Pic(house::kToolThumb, house::kFirstStand), Pic(house::kPartShadow, house::kFirstStand)->position());
     up();
     advance(0.9 + 1.2);  // the hammer comes and rests in the tray
-    ASSERT_EQ(view->step_state(), shoe_step::kHammerWaits);
+    ASSERT_EQ(test_view(view).step_state(), shoe_step::kHammerWaits);
 
     eng::Sprite* thumb = Pic(house::kHammerThumb);
     const Vec2 stand = Pic(house::kPartShadow, house::kFirstStand)->position();
     down_on(thumb);
     move_to({900, 650});
     up();  // released before it struck
-    EXPECT_EQ(view->touch_lock(), shoe_lock::kBusy) << "locked at the release";
-    EXPECT_EQ(view->step_state(), shoe_step::kBusy);
+    EXPECT_EQ(test_view(view).touch_lock(), shoe_lock::kBusy) << "locked at the release";
+    EXPECT_EQ(test_view(view).step_state(), shoe_step::kBusy);
 
     // A quick second touch, dragged onto the stand while the hammer flies home.
     host().touch_down({900, 650});
@@ -34,17 +34,17 @@ TEST_F(ShoeFaultTest, HammerReleasedThenTouchedAgainQuicklyStrikesNoMore) {
     up();
     EXPECT_EQ(PlayCount(house::kStrikeSound), 0) << "no strike during the return";
     advance(0.6);
-    EXPECT_EQ(view->step_state(), shoe_step::kHammerWaits) << "the hammer can be picked again";
-    EXPECT_EQ(view->touch_lock(), shoe_lock::kFree);
-    EXPECT_EQ(view->tool_no(), house::kFirstStand);
+    EXPECT_EQ(test_view(view).step_state(), shoe_step::kHammerWaits) << "the hammer can be picked again";
+    EXPECT_EQ(test_view(view).touch_lock(), shoe_lock::kFree);
+    EXPECT_EQ(test_view(view).tool_no(), house::kFirstStand);
 
     drag_to(thumb, stand);
     up();
     EXPECT_EQ(PlayCount(house::kStrikeSound), 1);
     advance(3.5);
-    EXPECT_EQ(view->tool_no(), house::kSecondStand) << "exactly one next part";
+    EXPECT_EQ(test_view(view).tool_no(), house::kSecondStand) << "exactly one next part";
     advance(10);
-    EXPECT_EQ(view->tool_no(), house::kSecondStand) << "nothing comes on its own";
+    EXPECT_EQ(test_view(view).tool_no(), house::kSecondStand) << "nothing comes on its own";
 }
 
 // The walk's looping footsteps were stopped only by the walk itself.
@@ -60,7 +60,7 @@ TEST_P(WalkCutTest, AWalkCutShortStopsItsFootsteps) {
     const WalkCut& c = GetParam();
     ShoesViewPr2* view = OpenHouse();
     const int walker = c.by_cap_spray ? house::kCapSpray : house::kMarker;
-    while (view->tool_no() < walker - 1) view->ToolCome(1);
+    while (test_view(view).tool_no() < walker - 1) view->ToolCome(1);
     advance(2);
     view->ToolCome(1);  // the walker comes: the mouse walks off 1.5 s later
     advance(1.7);
@@ -115,7 +115,7 @@ TEST_P(FirstOutlineTest, ToolHidesAtHomeAndStopsWiggling) {
     const Vec2 home = thumb->position();
     drag_to(thumb, Pic(house::kDoorLine, c.outline)->position());
     up();
-    ASSERT_EQ(view->step_state(), shoe_step::kBusy) << "the outline was taken";
+    ASSERT_EQ(test_view(view).step_state(), shoe_step::kBusy) << "the outline was taken";
 
     for (int frame = 0; frame < 200 && !thumb->is_visible(); ++frame) host().step();
     ASSERT_TRUE(thumb->is_visible());
@@ -125,7 +125,7 @@ TEST_P(FirstOutlineTest, ToolHidesAtHomeAndStopsWiggling) {
     const float rotation = tool->rotation();
     advance(0.5);
     EXPECT_EQ(tool->rotation(), rotation) << "the wiggle stopped";
-    EXPECT_EQ(view->step_state(), shoe_step::kToolWaits) << "ready for the other outline";
+    EXPECT_EQ(test_view(view).step_state(), shoe_step::kToolWaits) << "ready for the other outline";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, FirstOutlineTest,
@@ -147,10 +147,10 @@ TEST_F(ShoeFaultTest, NoToolAfterTheCapSpray) {
     view->ToolCome(1);
     advance(2);
     eng::log::set_sink(nullptr);
-    EXPECT_EQ(view->tool_no(), house::kCapSpray);
+    EXPECT_EQ(test_view(view).tool_no(), house::kCapSpray);
     EXPECT_EQ(PlayCount(shoes::kTrayComeSound), comes) << "nothing slides in";
     EXPECT_EQ(warnings.size(), 2u);
-    EXPECT_EQ(view->step_state(), shoe_step::kToolWaits) << "the cap spray still waits";
+    EXPECT_EQ(test_view(view).step_state(), shoe_step::kToolWaits) << "the cap spray still waits";
 }
 
 // The same kind of unbounded index: the hammer aims at the stand ToolNo names.
@@ -158,7 +158,7 @@ TEST_F(ShoeFaultTest, NoHammerWithoutAStandInPlace) {
     ShoesViewPr2* view = HouseAtTool(house::kLacePiece);
     view->ToolCome(2);
     advance(2);
-    EXPECT_EQ(view->step_state(), shoe_step::kToolWaits) << "the lace piece still waits";
+    EXPECT_EQ(test_view(view).step_state(), shoe_step::kToolWaits) << "the lace piece still waits";
     EXPECT_FALSE(Pic(house::kHammerThumb)->has_running_actions()) << "the hammer stays out of the tray";
 }
 
@@ -166,20 +166,20 @@ TEST_F(ShoeFaultTest, NoHammerWithoutAStandInPlace) {
 TEST_F(ShoeFaultTest, EachSceneClearsItsPanelPointerWhenItGoes) {
     ShoesView* dig = OpenDig();
     ASSERT_NE(CoinPanal_ShoesView, nullptr);
-    EXPECT_EQ(CoinPanal_ShoesView, dig->panel());
+    EXPECT_EQ(CoinPanal_ShoesView, test_view(dig).panel());
     eng::director().replace_scene(ShoesViewPr2::createScene());
     host().step();
     EXPECT_EQ(CoinPanal_ShoesView, nullptr);
     ShoesViewPr2* first = eng::Host::find_first<ShoesViewPr2>();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(CoinPanal_ShoesViewPr2, first->panel());
+    EXPECT_EQ(CoinPanal_ShoesViewPr2, test_view(first).panel());
 
     // A newer scene of the same kind keeps its own panel when the older one goes.
     eng::director().replace_scene(ShoesViewPr2::createScene());
     host().step();
     ShoesViewPr2* second = eng::Host::find_first<ShoesViewPr2>();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(CoinPanal_ShoesViewPr2, second->panel());
+    EXPECT_EQ(CoinPanal_ShoesViewPr2, test_view(second).panel());
 
     eng::director().replace_scene(eng::Scene::create());
     host().step();

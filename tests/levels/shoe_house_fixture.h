@@ -10,6 +10,7 @@
 #include "levels/shoe_house/shoes_view.h"
 #include "levels/shoe_house/shoes_view_pr2.h"
 #include "support/game_fixture.h"
+#include "tests/levels/shoe_house_test_view.h"
 
 namespace shoe_test {
 
@@ -34,6 +35,10 @@ protected:
         host_->step();
         return eng::Host::find_first<ShoesViewPr2>();
     }
+
+    // What the tests read of a scene's state.
+    static ShoeDigTestView test_view(const ShoesView* scene) { return ShoeDigTestView(*scene); }
+    static ShoeHouseTestView test_view(const ShoesViewPr2* scene) { return ShoeHouseTestView(*scene); }
 
     // Finger down on the node's centre, a frame.
     void down_on(const eng::Node* node) {
@@ -60,7 +65,7 @@ protected:
     // the tray, unlocked.
     ShoesViewPr2* HouseAtTool(int tool) {
         ShoesViewPr2* view = OpenHouse();
-        while (view->tool_no() < tool) view->ToolCome(1);
+        while (test_view(view).tool_no() < tool) view->ToolCome(1);
         advance(2);
         return view;
     }

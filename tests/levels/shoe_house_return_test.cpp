@@ -55,7 +55,7 @@ TEST_P(ToolReturnTest, ToolGoesHomeThumbShowsInputReopensHintAsGiven) {
     ShoesViewPr2* view = OpenHouse();
     ASSERT_NE(view, nullptr);
     const int tool_no = c.tool == kHammer ? house::kFirstStand : c.tool;
-    while (view->tool_no() < tool_no) view->ToolCome(1);
+    while (test_view(view).tool_no() < tool_no) view->ToolCome(1);
     advance(2);
     if (c.tool == kHammer) {
         view->ToolCome(2);
@@ -74,8 +74,8 @@ TEST_P(ToolReturnTest, ToolGoesHomeThumbShowsInputReopensHintAsGiven) {
     move_to(kNowhere);
     move_to(kNowhere + Vec2{4, 0});
     up();
-    EXPECT_EQ(view->touch_lock(), shoe_lock::kBusy) << "locked at the release";
-    EXPECT_EQ(view->step_state(), shoe_step::kBusy);
+    EXPECT_EQ(test_view(view).touch_lock(), shoe_lock::kBusy) << "locked at the release";
+    EXPECT_EQ(test_view(view).step_state(), shoe_step::kBusy);
     const double released = host().time();
     eng::Sprite* hand = Pic(shoes::kHandPicture);
     if (c.hint) {
@@ -87,12 +87,12 @@ TEST_P(ToolReturnTest, ToolGoesHomeThumbShowsInputReopensHintAsGiven) {
     EXPECT_FALSE(tool->is_visible()) << "hidden once home";
     EXPECT_EQ(tool->position(), slot) << "home is where it was picked";
     EXPECT_TRUE(thumb->is_visible()) << "the thumb shows again after 0.5 s";
-    EXPECT_EQ(view->touch_lock(), shoe_lock::kBusy) << "still locked before 0.6 s";
+    EXPECT_EQ(test_view(view).touch_lock(), shoe_lock::kBusy) << "still locked before 0.6 s";
 
     advance(0.6 - (host().time() - released) + 0.02);
-    EXPECT_EQ(view->touch_lock(), shoe_lock::kFree) << "input reopens at 0.6 s";
-    EXPECT_EQ(view->step_state(), c.state_after);
-    EXPECT_EQ(view->meter().top->is_visible(), c.meter_stays);
+    EXPECT_EQ(test_view(view).touch_lock(), shoe_lock::kFree) << "input reopens at 0.6 s";
+    EXPECT_EQ(test_view(view).step_state(), c.state_after);
+    EXPECT_EQ(test_view(view).meter().top->is_visible(), c.meter_stays);
 
     advance(1.55 - (host().time() - released));
     if (c.hint) {
@@ -128,13 +128,13 @@ TEST_F(ShoeSceneTest, TrowelReleasedBeforeTheSandGoesHomeWithoutAHint) {
     move_to({300, 600});
     up();
     EXPECT_EQ(PlayCount(shoes::dig::kReturnSound), 1);
-    EXPECT_EQ(view->touch_lock(), ShoesView::kUsed);
+    EXPECT_EQ(test_view(view).touch_lock(), ShoesView::kUsed);
     advance(0.55);
     EXPECT_FALSE(trowel->is_visible());
     EXPECT_TRUE(thumb->is_visible());
-    EXPECT_EQ(view->touch_lock(), ShoesView::kUsed);
+    EXPECT_EQ(test_view(view).touch_lock(), ShoesView::kUsed);
     advance(0.1);
-    EXPECT_EQ(view->touch_lock(), ShoesView::kFree);
+    EXPECT_EQ(test_view(view).touch_lock(), ShoesView::kFree);
     EXPECT_EQ(Pic(shoes::kHandPicture)->opacity(), 0) << "the hint does not come back";
 
     down_on(thumb);

@@ -37,8 +37,8 @@ TEST_P(PatchThresholdTest, PatchWashesWhileAbove10) {
     move_to(finger_ + Vec2{-4, 0});
 
     EXPECT_EQ(patch->opacity(), c.washed ? 0 : c.opacity);
-    EXPECT_EQ(view->item_count(), c.washed ? 1 : 0);
-    EXPECT_FLOAT_EQ(view->meter().percentage(), c.washed ? static_cast<float>(0.0 + house::kShowerMeterStep) : 0.0f)
+    EXPECT_EQ(test_view(view).item_count(), c.washed ? 1 : 0);
+    EXPECT_FLOAT_EQ(test_view(view).meter().percentage(), c.washed ? static_cast<float>(0.0 + house::kShowerMeterStep) : 0.0f)
         << "one move of 0.09, and no more once washed";
     EXPECT_EQ(Pic(house::kDrop, 1)->opacity(), c.washed ? house::kDropFill : 0) << "its drop fills with it";
     EXPECT_EQ(PlayCount(house::kShowerSound), c.washed ? 1 : 0);
@@ -69,8 +69,8 @@ TEST_P(PolishThresholdTest, PolishFinishesAt245) {
     move_to(finger_ + Vec2{4, 0});
 
     EXPECT_EQ(polish->opacity(), c.finishes ? 255 : c.opacity);
-    EXPECT_EQ(view->step_state(), c.finishes ? shoe_step::kBusy : house::kBrush);
-    EXPECT_FLOAT_EQ(view->meter().percentage(), c.finishes ? kit::kMeterFull : 0.0f);
+    EXPECT_EQ(test_view(view).step_state(), c.finishes ? shoe_step::kBusy : house::kBrush);
+    EXPECT_FLOAT_EQ(test_view(view).meter().percentage(), c.finishes ? kit::kMeterFull : 0.0f);
     EXPECT_EQ(PlayCount(house::kBrushSound), c.finishes ? 1 : 0);
     advance(0.1);
     EXPECT_EQ(PlayCount("tool_complete.mp3"), c.finishes ? 1 : 0);
@@ -88,26 +88,26 @@ TEST_F(ShoeRubTest, ShowerFillsTheMeterThenTheStepShowsItFull) {
     ShoesViewPr2* view = HouseAtTool(house::kShower);
     down_on(Pic(house::kToolThumb, house::kShower));
     float last_below_full = 0;
-    for (int j = 1; j <= house::kMudCount && view->step_state() == house::kShower; ++j) {
+    for (int j = 1; j <= house::kMudCount && test_view(view).step_state() == house::kShower; ++j) {
         eng::Sprite* patch = Pic(house::kMud, j);
         slide_to(ShowerFingerFor(patch));
-        for (int side = 1; patch->opacity() > 10 && view->step_state() == house::kShower; side = -side) {
-            if (view->meter().percentage() < kit::kMeterFull) last_below_full = view->meter().percentage();
+        for (int side = 1; patch->opacity() > 10 && test_view(view).step_state() == house::kShower; side = -side) {
+            if (test_view(view).meter().percentage() < kit::kMeterFull) last_below_full = test_view(view).meter().percentage();
             move_to(finger_ + Vec2{side * 8.0f, 0});
         }
     }
-    ASSERT_EQ(view->step_state(), shoe_step::kBusy) << "all four patches washed";
+    ASSERT_EQ(test_view(view).step_state(), shoe_step::kBusy) << "all four patches washed";
     EXPECT_GT(last_below_full, 43.9f);
     EXPECT_LT(last_below_full, 44.3f);
-    EXPECT_FLOAT_EQ(view->meter().percentage(), kit::kMeterFull);
+    EXPECT_FLOAT_EQ(test_view(view).meter().percentage(), kit::kMeterFull);
     for (int i = 1; i <= house::kDropCount; ++i) EXPECT_EQ(Pic(house::kDrop, i)->opacity(), 255);
     EXPECT_FLOAT_EQ(Pic(shoes::house::kProbePicture)->scale(), house::kProbeScaleLater);
     advance(0.55);
-    EXPECT_FLOAT_EQ(view->meter().percentage(), 0) << "emptied as the meter goes";
-    EXPECT_FALSE(view->meter().back->is_visible());
+    EXPECT_FLOAT_EQ(test_view(view).meter().percentage(), 0) << "emptied as the meter goes";
+    EXPECT_FALSE(test_view(view).meter().back->is_visible());
     up();
     advance(2.5);
-    EXPECT_EQ(view->tool_no(), house::kTowel) << "the towel comes next";
+    EXPECT_EQ(test_view(view).tool_no(), house::kTowel) << "the towel comes next";
 }
 
 }  // namespace

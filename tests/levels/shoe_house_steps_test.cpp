@@ -34,7 +34,7 @@ TEST_F(ShoeStepsTest, PickReplacesThePendingSadReactionWithTheIdleLoop) {
 TEST_F(ShoeStepsTest, PickingTheMarkerDoesNotCancelTheWalk) {
     OpenHouse();
     ShoesViewPr2* view = eng::Host::find_first<ShoesViewPr2>();
-    while (view->tool_no() < house::kMarker - 1) view->ToolCome(1);
+    while (test_view(view).tool_no() < house::kMarker - 1) view->ToolCome(1);
     advance(2);
     view->ToolCome(1);
     advance(1.65);
@@ -48,14 +48,14 @@ TEST_F(ShoeStepsTest, PickingTheMarkerDoesNotCancelTheWalk) {
 TEST_F(ShoeStepsTest, SawCutsOnlyDrawnOutlinesAndTheGluedLineLosesItsArrow) {
     ShoesViewPr2* view = HouseAtTool(house::kSaw);
     drag_to(Pic(house::kToolThumb, house::kSaw), Pic(house::kDoorLine, 1)->position());
-    EXPECT_EQ(view->step_state(), house::kSaw) << "an outline not yet drawn cannot be sawn";
+    EXPECT_EQ(test_view(view).step_state(), house::kSaw) << "an outline not yet drawn cannot be sawn";
     EXPECT_EQ(Pic(house::kDoorLine, 1)->tag(), house::kLineOpen);
     up();
     advance(1);
 
     for (int n = 1; n <= 2; ++n) Pic(house::kDoorLine, n)->set_tag(house::kLineDrawn);
     drag_to(Pic(house::kToolThumb, house::kSaw), Pic(house::kDoorLine, 2)->position());
-    EXPECT_EQ(view->step_state(), shoe_step::kBusy);
+    EXPECT_EQ(test_view(view).step_state(), shoe_step::kBusy);
     EXPECT_EQ(Pic(house::kDoorLine, 2)->tag(), house::kLineSawn);
     up();
     advance(2.6);
@@ -76,13 +76,13 @@ TEST_F(ShoeStepsTest, LaceTakesFourTapsEachAfterItSettlesThenTheHatComes) {
     up();
     ASSERT_EQ(lace->tag(), house::kLaceReady);
     host().tap(lace->position());
-    EXPECT_EQ(view->item_count(), 0) << "no tap before the lace has landed";
+    EXPECT_EQ(test_view(view).item_count(), 0) << "no tap before the lace has landed";
     advance(0.6);
     ASSERT_TRUE(lace->is_visible());
     for (int tap = 1; tap <= house::kLaceTaps; ++tap) {
         SCOPED_TRACE(tap);
         host().tap(eng::Host::center_of(lace));
-        EXPECT_EQ(view->item_count() == 0 ? house::kLaceTaps : view->item_count(), tap);
+        EXPECT_EQ(test_view(view).item_count() == 0 ? house::kLaceTaps : test_view(view).item_count(), tap);
         EXPECT_EQ(lace->picture(), eng::picture_name(house::kLaceTapped, tap));
         host().tap(eng::Host::center_of(lace));  // while it settles
         EXPECT_EQ(lace->picture(), eng::picture_name(house::kLaceTapped, tap)) << "ignored while settling";
@@ -90,7 +90,7 @@ TEST_F(ShoeStepsTest, LaceTakesFourTapsEachAfterItSettlesThenTheHatComes) {
     }
     EXPECT_EQ(lace->tag(), house::kLaceSettling) << "no fifth tap";
     advance(1.5);
-    EXPECT_EQ(view->tool_no(), house::kHat);
+    EXPECT_EQ(test_view(view).tool_no(), house::kHat);
 }
 
 }  // namespace

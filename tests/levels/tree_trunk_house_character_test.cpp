@@ -16,16 +16,16 @@ protected:
         host().advance(kFirstToolReady);
         view().unschedule("RandomAnimation");
         view().unschedule("IdelAnimation");
-        for (uint64_t seed = 1; view().random_anim_no() != 2 && seed < 100; ++seed) {
+        for (uint64_t seed = 1; test_view().random_anim_no() != 2 && seed < 100; ++seed) {
             eng::random::seed(seed);
             view().RandomAnimation(0);
         }
-        ASSERT_EQ(view().random_anim_no(), 2);
-        view().character()->stop_all_actions();
+        ASSERT_EQ(test_view().random_anim_no(), 2);
+        character().stop_all_actions();
         eng::audio::stop_all();
-        view().character()->set_position(x, tt::kWalkHomePoint.y);
+        character().set_position(x, tt::kWalkHomePoint.y);
     }
-    eng::SkeletonNode& character() { return *view().character(); }
+    eng::SkeletonNode& character() { return *SceneNode(test_view().character()); }
     std::string mood() { return character().current_animation(0); }
 };
 
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(WalkLine, TreeTrunkCheerTest,
 TEST_F(TreeTrunkCharacterTest, StepDoneWhileStandingCheersAtOnce) {
     host().advance(kFirstToolReady);
     view().unschedule("RandomAnimation");
-    view().character()->stop_all_actions();
-    ASSERT_NE(view().random_anim_no(), 2);  // the first mood was drawn with the host's seed
+    character().stop_all_actions();
+    ASSERT_NE(test_view().random_anim_no(), 2);  // the first mood was drawn with the host's seed
     const int laughs = PlayCount(tt::kLaughSound);
     view().ToolComplateAnimation();
     EXPECT_EQ(PlayCount(tt::kLaughSound), laughs + 1);
@@ -124,7 +124,7 @@ TEST_F(TreeTrunkCharacterTest, PraiseVoicesComeInTurnWithACooldown) {
     EXPECT_EQ(PlayCount(voices[0]), 1);
     host().advance(1.55);
     view().Appriciation_Sound();
-    EXPECT_EQ(view().praise_count(), 1) << "dropped inside the cooldown";
+    EXPECT_EQ(test_view().praise_count(), 1) << "dropped inside the cooldown";
     EXPECT_EQ(PlayCount(voices[1]), 0);
     host().advance(0.1);
     view().Appriciation_Sound();
@@ -137,7 +137,7 @@ TEST_F(TreeTrunkCharacterTest, PraiseVoicesComeInTurnWithACooldown) {
     host().advance(1.7);
     view().Appriciation_Sound();
     EXPECT_EQ(PlayCount(voices[0]), 2) << "after the tenth, the first again";
-    EXPECT_EQ(view().praise_count(), 1);
+    EXPECT_EQ(test_view().praise_count(), 1);
 }
 
 TEST_F(TreeTrunkCharacterTest, SecondBurstInsideTheCooldownHasNoVoice) {
@@ -148,7 +148,7 @@ TEST_F(TreeTrunkCharacterTest, SecondBurstInsideTheCooldownHasNoVoice) {
     EXPECT_EQ(PlayCount(tt::kToolCompleteSound), 2);
     EXPECT_EQ(PlayCount(kit::PraiseVoices()[0]), 1);
     EXPECT_EQ(PlayCount(kit::PraiseVoices()[1]), 0);
-    EXPECT_EQ(view().praise_count(), 1);
+    EXPECT_EQ(test_view().praise_count(), 1);
     int bursts = 0;
     for (eng::ParticleSystem* ps : eng::Host::find_all<eng::ParticleSystem>())
         bursts += ps->file() == tt::kBurstFile ? 1 : 0;
@@ -161,20 +161,20 @@ TEST_F(TreeTrunkCharacterTest, HintTableEdges) {
         SCOPED_TRACE(k);
         view().OneWayHand(k);
         host().advance(0.5);
-        EXPECT_EQ(view().hand_pointer()->opacity(), 0);
-        EXPECT_EQ(view().hand_pointer()->position(), kParkingSpot);
+        EXPECT_EQ(test_view().hand_pointer()->opacity(), 0);
+        EXPECT_EQ(test_view().hand_pointer()->position(), kParkingSpot);
         for (eng::Sprite* ring : eng::Host::find_pictures(tt::kRingPicture)) EXPECT_EQ(ring->opacity(), 0);
     }
     view().OneWayHand(tt::hint::kMower);
     host().advance(2);
-    EXPECT_EQ(view().hand_pointer()->position(), tt::kMowerTapPoint) << "the tap stays in place";
-    EXPECT_EQ(view().hand_pointer()->opacity(), 255);
-    EXPECT_GE(view().hand_pointer()->scale(), 0.9f - 1e-4f);
-    EXPECT_LE(view().hand_pointer()->scale(), 1.0f + 1e-4f);
+    EXPECT_EQ(test_view().hand_pointer()->position(), tt::kMowerTapPoint) << "the tap stays in place";
+    EXPECT_EQ(test_view().hand_pointer()->opacity(), 255);
+    EXPECT_GE(test_view().hand_pointer()->scale(), 0.9f - 1e-4f);
+    EXPECT_LE(test_view().hand_pointer()->scale(), 1.0f + 1e-4f);
 
     view().OneWayHand(tt::hint::kFirstCut);
-    EXPECT_EQ(view().hit_zone(1)->opacity(), tt::kOpen);
-    EXPECT_EQ(view().hit_zone(2)->opacity(), tt::kWaiting);
+    EXPECT_EQ(test_view().hit_zone(1)->opacity(), tt::kOpen);
+    EXPECT_EQ(test_view().hit_zone(2)->opacity(), tt::kWaiting);
     EXPECT_TRUE(eng::Host::find_picture("line1_ttjex.png")->is_visible());
 }
 
@@ -183,18 +183,18 @@ TEST_F(TreeTrunkCharacterTest, ArrivalsAndExitsWithoutACaseMoveNothing) {
     std::vector<std::pair<eng::Node*, eng::Vec2>> places;
     for (eng::Sprite* s : eng::Host::find_all<eng::Sprite>()) places.emplace_back(s, s->position());
     const int sounds = PlayCount(tt::kToolComeSound);
-    view().hit_zone(1)->set_opacity(tt::kDone);
+    SceneNode(test_view().hit_zone(1))->set_opacity(tt::kDone);
     view().ToolOut(3, 0);
     view().ToolOut(99, 0);
     view().ToolCome(3, 0);
     view().ToolCome(0, 0);
     view().ToolCome(22, 0);
     EXPECT_EQ(PlayCount(tt::kToolComeSound), sounds + 5) << "every exit and arrival plays its sound";
-    EXPECT_EQ(view().hit_zone(1)->opacity(), tt::kOpen) << "the zones are reset all the same";
-    EXPECT_FLOAT_EQ(view().hit_zone(1)->scale(), tt::kZoneScale);
+    EXPECT_EQ(test_view().hit_zone(1)->opacity(), tt::kOpen) << "the zones are reset all the same";
+    EXPECT_FLOAT_EQ(test_view().hit_zone(1)->scale(), tt::kZoneScale);
     host().advance(1.5);
     for (auto& [node, at] : places) {
-        if (node != view().character() && node->parent() == &view() && !node->has_running_actions()) {
+        if (node != test_view().character() && node->parent() == &view() && !node->has_running_actions()) {
             EXPECT_EQ(node->position(), at);
         }
     }

@@ -11,6 +11,7 @@
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
 #include "player/player.h"
 #include "support/game_fixture.h"
+#include "tests/levels/tree_trunk_house_test_view.h"
 
 namespace tree_trunk_test {
 
@@ -20,6 +21,7 @@ using game_test::EventsLogged;
 using game_test::LastPlayedAt;
 using game_test::Logged;
 using game_test::PlayCount;
+using game_test::SceneNode;
 
 // The scene on its own, driven by touches in design points (= device pixels here).
 class TreeTrunkSceneTest : public game_test::BareDeviceTest {
@@ -38,8 +40,9 @@ protected:
 public:  // rows of case tables reach the helpers too
     using BareDeviceTest::host;
     TreeTrunkHouse_View& view() { return *view_; }
-    int state() const { return view_->step_state(); }
-    int lock() const { return view_->touch_lock(); }
+    TreeTrunkHouseTestView test_view() const { return TreeTrunkHouseTestView(*view_); }
+    int state() const { return test_view().step_state(); }
+    int lock() const { return test_view().touch_lock(); }
     double now() const { return host_->time(); }
 
     static eng::Sprite* OnScreen(const std::string& picture) { return Player::find_on_screen(picture); }

@@ -56,24 +56,24 @@ TEST_F(TreeTrunkSceneTest, SadReactionCuttingAWalkShortStopsItsFootsteps) {
     view().IdelAnimation(0);
     host().advance(1);
     EXPECT_FALSE(IsPlaying(tt::kWalkSound));
-    EXPECT_EQ(view().character()->current_animation(0), tt::kAnimSad);
+    EXPECT_EQ(test_view().character()->current_animation(0), tt::kAnimSad);
 }
 
 TEST_F(TreeTrunkSceneTest, SadReactionAtTheStartOfARandomWalkStopsItsFootsteps) {
     host().advance(kFirstToolReady);
     view().unschedule("RandomAnimation");
-    view().character()->stop_all_actions();
-    view().character()->set_position(tt::kWalkHomePoint);
-    for (uint64_t seed = 1; view().random_anim_no() != 2 && seed < 100; ++seed) {
+    SceneNode(test_view().character())->stop_all_actions();
+    SceneNode(test_view().character())->set_position(tt::kWalkHomePoint);
+    for (uint64_t seed = 1; test_view().random_anim_no() != 2 && seed < 100; ++seed) {
         eng::random::seed(seed);
         view().RandomAnimation(0);
     }
-    ASSERT_EQ(view().random_anim_no(), 2);
+    ASSERT_EQ(test_view().random_anim_no(), 2);
     ASSERT_TRUE(IsPlaying(tt::kWalkSound));
     view().IdelAnimation(0);  // x is still 139: the walk is cut, not brought home
     EXPECT_FALSE(IsPlaying(tt::kWalkSound));
-    EXPECT_FALSE(view().character()->has_running_actions());
-    EXPECT_EQ(view().character()->current_animation(0), tt::kAnimSad);
+    EXPECT_FALSE(test_view().character()->has_running_actions());
+    EXPECT_EQ(test_view().character()->current_animation(0), tt::kAnimSad);
 }
 
 // The cutter's endless wiggle is ended by its own last closure, and only the wiggle: the
@@ -115,17 +115,17 @@ TEST_P(TreeTrunkPieceBoundTest, ArrivalAndHintPastTheLastPieceBringNothing) {
     Player p(host());
     ASSERT_TRUE(PlayTreeTrunkHouseSteps(p, c.steps)) << p.failure();
     host().advance(1.05);  // the last piece has landed; the next step comes at 2.2 s
-    ASSERT_EQ(view().item_count(), c.pieces);
+    ASSERT_EQ(test_view().item_count(), c.pieces);
     std::vector<eng::Vec2> before;
     for (int k = 1; k <= c.pieces; ++k) before.push_back(At(eng::Host::find_picture(eng::picture_name(c.piece_pattern, k))));
     view().ToolCome(c.arrival, 0);
     view().OneWayHand(c.hint);
     host().advance(1.05);  // the arrival's own hint has had its turn
-    EXPECT_EQ(view().item_count(), c.pieces);
+    EXPECT_EQ(test_view().item_count(), c.pieces);
     for (int k = 1; k <= c.pieces; ++k)
         EXPECT_EQ(At(eng::Host::find_picture(eng::picture_name(c.piece_pattern, k))), before[k - 1]) << "piece " << k;
-    EXPECT_EQ(view().hand_pointer()->opacity(), 0);
-    EXPECT_EQ(view().hand_pointer()->position(), kParkingSpot);
+    EXPECT_EQ(test_view().hand_pointer()->opacity(), 0);
+    EXPECT_EQ(test_view().hand_pointer()->position(), kParkingSpot);
 }
 
 INSTANTIATE_TEST_SUITE_P(PieceSteps, TreeTrunkPieceBoundTest,
@@ -145,16 +145,16 @@ TEST_F(TreeTrunkSceneTest, LastTwoPlanksInOneMoveFinishTheStepOnce) {
         Down(InTray("house_roof_1_thumb_ttjex.png"));
         MoveTo(tt::kRoofSlots[slot - 1]);
         Up();
-        ASSERT_EQ(view().item_count(), slot);
-        ASSERT_EQ(view().hit_zone(slot)->opacity(), tt::kDone) << "laid in slot " << slot;
+        ASSERT_EQ(test_view().item_count(), slot);
+        ASSERT_EQ(test_view().hit_zone(slot)->opacity(), tt::kDone) << "laid in slot " << slot;
     }
     ASSERT_TRUE(WaitState(tt::step::kPlankPick));
     Down(InTray("house_roof_1_thumb_ttjex.png"));
     host().touch_move({615, 600});  // over slots 5 and 6 at once
     host().step();
-    ASSERT_EQ(view().item_count(), tt::kPlanks);
-    EXPECT_EQ(view().hit_zone(5)->opacity(), tt::kDone);
-    EXPECT_EQ(view().hit_zone(6)->opacity(), tt::kDone);
+    ASSERT_EQ(test_view().item_count(), tt::kPlanks);
+    EXPECT_EQ(test_view().hit_zone(5)->opacity(), tt::kDone);
+    EXPECT_EQ(test_view().hit_zone(6)->opacity(), tt::kDone);
     EXPECT_EQ(state(), tt::step::kGlue2Pick);
     Up();
 
@@ -174,15 +174,15 @@ TEST_F(TreeTrunkSceneTest, LastTwoPlanksInOneMoveFinishTheStepOnce) {
 
 // The level's panel pointer goes with its own scene only.
 TEST_F(TreeTrunkSceneTest, PanelPointerIsClearedOnlyWhenItsOwnSceneGoes) {
-    ASSERT_EQ(Coin_TreeTrunkHouse_View, view().panel());
+    ASSERT_EQ(Coin_TreeTrunkHouse_View, test_view().panel());
     auto newer = TreeTrunkHouse_View::createScene();
     auto* newer_view = static_cast<TreeTrunkHouse_View*>(newer->children().front().get());
-    ASSERT_EQ(Coin_TreeTrunkHouse_View, newer_view->panel());
+    ASSERT_EQ(Coin_TreeTrunkHouse_View, TreeTrunkHouseTestView(*newer_view).panel());
     eng::director().replace_scene(newer);
     newer.reset();
     host().step();
     host().step();
-    EXPECT_EQ(Coin_TreeTrunkHouse_View, newer_view->panel()) << "the newer scene's panel stays";
+    EXPECT_EQ(Coin_TreeTrunkHouse_View, TreeTrunkHouseTestView(*newer_view).panel()) << "the newer scene's panel stays";
     eng::director().replace_scene(eng::Scene::create());
     host().step();
     host().step();

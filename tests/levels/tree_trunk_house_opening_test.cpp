@@ -8,10 +8,10 @@ namespace tree_trunk_test {
 namespace {
 
 TEST_F(TreeTrunkSceneTest, SetUpNamesTheLevelAndHoldsItsPanel) {
-    ASSERT_NE(view().panel(), nullptr);
-    EXPECT_EQ(Coin_TreeTrunkHouse_View, view().panel());
-    EXPECT_EQ(view().panel()->parent(), &view());
-    EXPECT_EQ(view().panel()->local_order(), tt::kPanelZ);
+    ASSERT_NE(test_view().panel(), nullptr);
+    EXPECT_EQ(Coin_TreeTrunkHouse_View, test_view().panel());
+    EXPECT_EQ(test_view().panel()->parent(), &view());
+    EXPECT_EQ(test_view().panel()->local_order(), tt::kPanelZ);
     EXPECT_EQ(ExitName, "TreeTrunkHouse_ViewExit");
     EXPECT_EQ(NextName, "TreeTrunkHouse_ViewNext");
     EXPECT_EQ(vendrillRewardListener.load(), nullptr);
@@ -54,8 +54,8 @@ TEST_F(TreeTrunkSceneTest, ThoughtBubblePopsOnceBetweenTheWalkAndTheFirstTool) {
     host().run_until([&] { return now() >= 2.55; }, 3);
     EXPECT_EQ(bubble->scale(), 0);
     EXPECT_EQ(PlayCount(tt::kBubbleSound), 0);
-    EXPECT_EQ(At(view().character()), tt::kCharacterStart + tt::kWalkInBy) << "walked in by 2.5 s";
-    EXPECT_EQ(view().character()->current_animation(0), tt::kAnimNormal);
+    EXPECT_EQ(At(test_view().character()), tt::kCharacterStart + tt::kWalkInBy) << "walked in by 2.5 s";
+    EXPECT_EQ(test_view().character()->current_animation(0), tt::kAnimNormal);
     host().run_until([&] { return now() >= 3.5; }, 1);
     EXPECT_FLOAT_EQ(bubble->scale(), 1);
     EXPECT_EQ(PlayCount(tt::kBubbleSound), 1);

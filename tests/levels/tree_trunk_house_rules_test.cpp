@@ -21,7 +21,7 @@ class TreeTrunkZoneStateTest : public TreeTrunkSceneTest, public ::testing::With
 TEST_P(TreeTrunkZoneStateTest, OnlyAnOpenZoneTakesTheTool) {
     const ZoneStateCase& c = GetParam();
     ASSERT_TRUE(WaitState(tt::step::kShearsPick));
-    view().hit_zone(1)->set_opacity(c.opacity);
+    SceneNode(test_view().hit_zone(1))->set_opacity(c.opacity);
     eng::Sprite* shears = InTray(tt::kShearsThumbPicture);
     Down(shears);
     MoveTo(tt::kShearsZone);
@@ -75,8 +75,8 @@ TEST_F(TreeTrunkSceneTest, SawCutsTheRightLineFirstThenTheLeft) {
     Player p(host());
     ASSERT_TRUE(PlayTreeTrunkHouseSteps(p, 1)) << p.failure();
     ASSERT_TRUE(WaitState(tt::step::kChainsawPick));
-    EXPECT_EQ(view().hit_zone(1)->opacity(), tt::kOpen);
-    EXPECT_EQ(view().hit_zone(2)->opacity(), tt::kWaiting);
+    EXPECT_EQ(test_view().hit_zone(1)->opacity(), tt::kOpen);
+    EXPECT_EQ(test_view().hit_zone(2)->opacity(), tt::kWaiting);
     EXPECT_TRUE(eng::Host::is_shown(eng::Host::find_picture("line1_ttjex.png")));
     EXPECT_FALSE(eng::Host::is_shown(eng::Host::find_picture("line2_ttjex.png")));
 
@@ -88,12 +88,12 @@ TEST_F(TreeTrunkSceneTest, SawCutsTheRightLineFirstThenTheLeft) {
     EXPECT_EQ(state(), tt::step::kChainsawCutting);
     const double cut = LastPlayedAt(tt::kAcceptSound);
     Up();
-    EXPECT_EQ(view().item_count(), 1);
+    EXPECT_EQ(test_view().item_count(), 1);
     host().run_until([&] { return state() == tt::step::kChainsawPick; }, 3);
     EXPECT_NEAR(now() - cut, tt::kFirstCutRestore, 0.03);
     EXPECT_NE(eng::Host::find_picture("house2_ttjex.png"), nullptr) << "the first cut changed the trunk";
-    EXPECT_EQ(view().hit_zone(1)->opacity(), tt::kWaiting);
-    EXPECT_EQ(view().hit_zone(2)->opacity(), tt::kOpen);
+    EXPECT_EQ(test_view().hit_zone(1)->opacity(), tt::kWaiting);
+    EXPECT_EQ(test_view().hit_zone(2)->opacity(), tt::kOpen);
     EXPECT_TRUE(eng::Host::is_shown(eng::Host::find_picture("line2_ttjex.png")));
     ASSERT_TRUE(WaitState(tt::step::kChainsawPick, 1));
     EXPECT_NEAR(now() - cut, tt::kFirstCutRestore + 0.2, 0.03);

@@ -14,6 +14,7 @@
 #include "player/player.h"
 #include "player/watermelon_house_player.h"
 #include "support/game_fixture.h"
+#include "tests/levels/watermelon_house_test_view.h"
 
 namespace watermelon_test {
 
@@ -22,6 +23,7 @@ namespace wm = watermelon;
 using game_test::EventsLogged;
 using game_test::Logged;
 using game_test::PlayCount;
+using game_test::SceneNode;
 
 inline bool IsLooping(const std::string& file) {
     for (const auto& s : eng::audio::playing())
@@ -44,8 +46,9 @@ protected:
 public:
     using BareDeviceTest::host;
     WaterMelon_View& view() { return *view_; }
-    int state() const { return view_->step_state(); }
-    int lock() const { return view_->touch_lock(); }
+    WatermelonHouseTestView test_view() const { return WatermelonHouseTestView(*view_); }
+    int state() const { return test_view().step_state(); }
+    int lock() const { return test_view().touch_lock(); }
     double now() const { return host_->time(); }
 
     static eng::Vec2 At(const eng::Node* node) { return eng::Host::to_design(node->parent(), node->position()); }
@@ -60,7 +63,7 @@ public:
         ASSERT_TRUE(PlayWatermelonHouseSteps(p, steps)) << p.failure();
     }
     // Picks the current tool from its thumb (the view must be in its pick state).
-    void PickCurrent() { Down(view().tool_thumb(view().tool_no())); }
+    void PickCurrent() { Down(test_view().tool_thumb(test_view().tool_no())); }
 
     WaterMelon_View* view_ = nullptr;
 };

@@ -41,19 +41,19 @@ TEST_F(WatermelonSceneTest, PlaysOnItsOwnToTheNextButtonAndLeavesTheHouseBuilt) 
     Player p(host());
     ASSERT_TRUE(PlayWatermelonHouse(p)) << p.failure();
     EXPECT_TRUE(IsNextOnScreen());
-    EXPECT_EQ(view().tool_no(), wm::tool::kSlide);
+    EXPECT_EQ(test_view().tool_no(), wm::tool::kSlide);
     EXPECT_EQ(state(), wm::step::kBusy);
     EXPECT_EQ(lock(), wm::kLocked);
-    EXPECT_EQ(view().hammer_state(), wm::hammer::kBusy);
-    EXPECT_EQ(view().dirt()->opacity(), 0);
-    for (int k = 1; k <= wm::kBalconyParts; ++k) EXPECT_EQ(view().balcony(k)->opacity(), 255) << "balcony part " << k;
+    EXPECT_EQ(test_view().hammer_state(), wm::hammer::kBusy);
+    EXPECT_EQ(test_view().dirt()->opacity(), 0);
+    for (int k = 1; k <= wm::kBalconyParts; ++k) EXPECT_EQ(test_view().balcony(k)->opacity(), 255) << "balcony part " << k;
     EXPECT_NE(Player::find_on_screen(wm::kFlippedPicture), nullptr);
     for (int n = wm::tool::kFirstDoorPiece; n <= wm::tool::kSlide; ++n) {
         if (n >= wm::tool::kFirstCan && n <= wm::tool::kWaterCan) continue;
-        EXPECT_TRUE(eng::Host::is_shown(view().tool_use(n))) << "piece " << n << " stays on the house";
+        EXPECT_TRUE(eng::Host::is_shown(test_view().tool_use(n))) << "piece " << n << " stays on the house";
     }
-    EXPECT_EQ(view().tool_use(wm::tool::kFirstStick)->picture(), wm::kStickSinks.back()) << "the first stick driven in";
-    EXPECT_EQ(view().tool_use(wm::tool::kSecondStick)->picture(), wm::kStickSinks.back()) << "the second stick driven in";
+    EXPECT_EQ(test_view().tool_use(wm::tool::kFirstStick)->picture(), wm::kStickSinks.back()) << "the first stick driven in";
+    EXPECT_EQ(test_view().tool_use(wm::tool::kSecondStick)->picture(), wm::kStickSinks.back()) << "the second stick driven in";
     EXPECT_EQ(PlayCount("cheer.mp3"), 1);
     EXPECT_EQ(PlayCount(wm::kWaterSound), 1);
     EXPECT_EQ(PlayCount(wm::kWoodSound), 4) << "two knocks for each of the two sticks";

@@ -17,7 +17,7 @@ eng::Sprite* Hand() { return eng::Host::find_picture(wm::kHandPicture); }
 // Drops piece n on its place (the test knows where it goes).
 void DropPiece(WatermelonSceneTest& t, int n) {
     ASSERT_TRUE(t.WaitState(wm::step::kPick));
-    ASSERT_EQ(t.view().tool_no(), n);
+    ASSERT_EQ(t.test_view().tool_no(), n);
     t.PickCurrent();
     const eng::Vec2 to = n <= wm::tool::kLastDoorPiece ? wm::kDoorPieceAt[static_cast<size_t>(n - wm::tool::kFirstDoorPiece)]
                                                         : wm::kShadowAt[static_cast<size_t>(n - wm::tool::kFirstStepPiece)];
@@ -40,13 +40,13 @@ TEST_P(WatermelonToolReturnTest, GoesHomeThumbShowsUnlocksAfterTheDelayAndTheHin
     PlaySteps(row.steps_before);
     if (row.more) row.more(*this);
     ASSERT_TRUE(WaitState(wm::step::kPick));
-    const int n = view().tool_no();
-    eng::Sprite* thumb = view().tool_thumb(n);
+    const int n = test_view().tool_no();
+    const eng::Sprite* thumb = test_view().tool_thumb(n);
     const eng::Vec2 home = thumb->position();
     PickCurrent();
     ASSERT_EQ(state(), row.in_hand);
     MoveTo(row.away);
-    const int mode_before = view().reaction_mode();
+    const int mode_before = test_view().reaction_mode();
     const int backs = PlayCount(wm::kReturnSound);
     Up();
     EXPECT_EQ(PlayCount(wm::kReturnSound), backs + 1);
@@ -55,8 +55,8 @@ TEST_P(WatermelonToolReturnTest, GoesHomeThumbShowsUnlocksAfterTheDelayAndTheHin
     EXPECT_EQ(state(), wm::step::kBusy);
     Up();
     host().advance(0.5);
-    EXPECT_FALSE(view().tool_use(n)->is_visible());
-    EXPECT_EQ(view().tool_use(n)->position(), home);
+    EXPECT_FALSE(test_view().tool_use(n)->is_visible());
+    EXPECT_EQ(test_view().tool_use(n)->position(), home);
     EXPECT_TRUE(thumb->is_visible());
     EXPECT_EQ(lock(), wm::kLocked);
     host().advance(0.1);
@@ -64,14 +64,14 @@ TEST_P(WatermelonToolReturnTest, GoesHomeThumbShowsUnlocksAfterTheDelayAndTheHin
     EXPECT_EQ(lock(), wm::kUnlocked);
     EXPECT_TRUE(Hand()->has_running_actions()) << "the glide hint starts again";
     if (n == wm::tool::kMarker) {
-        EXPECT_EQ(view().reaction_mode(), mode_before) << "the marker's return arms nothing";
+        EXPECT_EQ(test_view().reaction_mode(), mode_before) << "the marker's return arms nothing";
     } else {
-        EXPECT_EQ(view().reaction_mode(), wm::mode::kSad);
-        EXPECT_FALSE(view().player_acted());
+        EXPECT_EQ(test_view().reaction_mode(), wm::mode::kSad);
+        EXPECT_FALSE(test_view().player_acted());
     }
     for (int k = 1; k <= 3; ++k) EXPECT_FALSE(eng::Host::is_shown(eng::Host::find_pictures(wm::kArrowPicture)[static_cast<size_t>(k - 1)]));
     if (n >= wm::tool::kFirstCan && n <= wm::tool::kLastCan) {
-        EXPECT_FALSE(view().spray_fx(n - wm::tool::kFirstCan + 1)->is_visible()) << "the can's spray stops with it";
+        EXPECT_FALSE(test_view().spray_fx(n - wm::tool::kFirstCan + 1)->is_visible()) << "the can's spray stops with it";
     }
     // Picked again, it works from where it was.
     PickCurrent();
@@ -114,10 +114,10 @@ TEST_F(WatermelonSceneTest, TheSpoonCarryingAPieceGoesBackToWhereItLay) {
     PlaySteps(3);
     ASSERT_TRUE(WaitState(wm::step::kPick));
     PickCurrent();
-    MoveTo(view().probe()->position());
+    MoveTo(test_view().probe()->position());
     Up();
     ASSERT_TRUE(WaitState(wm::step::kSpoonLies));
-    eng::Sprite* spoon = view().tool_use(wm::tool::kSpoon);
+    const eng::Sprite* spoon = test_view().tool_use(wm::tool::kSpoon);
     const eng::Vec2 lay = spoon->position();
     Down(spoon);
     ASSERT_EQ(state(), wm::step::kCarry);
@@ -129,7 +129,7 @@ TEST_F(WatermelonSceneTest, TheSpoonCarryingAPieceGoesBackToWhereItLay) {
     EXPECT_TRUE(spoon->is_visible()) << "it stays by the half with its piece";
     EXPECT_EQ(state(), wm::step::kSpoonLies);
     EXPECT_EQ(lock(), wm::kUnlocked);
-    EXPECT_EQ(view().reaction_mode(), wm::mode::kSad);
+    EXPECT_EQ(test_view().reaction_mode(), wm::mode::kSad);
     Down(spoon);
     EXPECT_EQ(state(), wm::step::kCarry) << "it can be touched again";
 }
@@ -137,19 +137,19 @@ TEST_F(WatermelonSceneTest, TheSpoonCarryingAPieceGoesBackToWhereItLay) {
 TEST_F(WatermelonSceneTest, TheHammerReleasedEarlyGoesBackLockedAndWithoutAHint) {
     PlaySteps(7);
     for (int n = wm::tool::kFirstDoorPiece; n <= wm::tool::kFirstStick; ++n) DropPiece(*this, n);
-    ASSERT_TRUE(host().run_until([&] { return view().hammer_state() == wm::hammer::kPick && lock() == 0; }, 10));
+    ASSERT_TRUE(host().run_until([&] { return test_view().hammer_state() == wm::hammer::kPick && lock() == 0; }, 10));
     eng::Sprite* thumb = eng::Host::find_picture(wm::kHammerThumbPicture);
     Down(thumb);
-    ASSERT_EQ(view().hammer_state(), wm::hammer::kInHand);
+    ASSERT_EQ(test_view().hammer_state(), wm::hammer::kInHand);
     MoveTo(kAway);
     Up();
-    EXPECT_EQ(view().hammer_state(), wm::hammer::kBusy);
+    EXPECT_EQ(test_view().hammer_state(), wm::hammer::kBusy);
     EXPECT_EQ(lock(), wm::kLocked);
     Down(thumb);  // a quick second touch strikes nothing
     EXPECT_EQ(PlayCount(wm::kWoodSound), 0);
     Up();
     host().advance(0.6);
-    EXPECT_EQ(view().hammer_state(), wm::hammer::kPick);
+    EXPECT_EQ(test_view().hammer_state(), wm::hammer::kPick);
     EXPECT_EQ(lock(), wm::kUnlocked);
     EXPECT_TRUE(thumb->is_visible());
     EXPECT_FALSE(Hand()->has_running_actions()) << "no hint after the hammer's return";
@@ -163,7 +163,7 @@ TEST_F(WatermelonSceneTest, TheWaterCanStaysWhereLeftAndTheNextTouchCarriesOn) {
     MoveTo({500, 600});
     const int backs = PlayCount(wm::kReturnSound);
     Up();
-    eng::Sprite* can = view().tool_use(wm::tool::kWaterCan);
+    const eng::Sprite* can = test_view().tool_use(wm::tool::kWaterCan);
     EXPECT_EQ(can->position(), (eng::Vec2{500, 600}));
     EXPECT_EQ(PlayCount(wm::kReturnSound), backs);
     EXPECT_EQ(lock(), wm::kHeld);

@@ -18,8 +18,8 @@ protected:
         PickCurrent();
         MoveTo(wm::kProbeStart);
         // what the way there wiped is put back, so counts start from full dirt
-        view().dirt()->set_opacity(255);
-        view().dial()->set_percentage(0);
+        SceneNode(test_view().dirt())->set_opacity(255);
+        SceneNode(test_view().dial())->set_percentage(0);
         host().advance(wm::kTowelGuard);
     }
     // One move that keeps the towel over the dirt.
@@ -41,9 +41,9 @@ class WatermelonTowelThresholdTest : public WatermelonTowelTest, public ::testin
 
 TEST_P(WatermelonTowelThresholdTest, OneMoveFromTheGivenDirt) {
     const DirtRow row = GetParam();
-    view().dirt()->set_opacity(static_cast<uint8_t>(row.before));
+    SceneNode(test_view().dirt())->set_opacity(static_cast<uint8_t>(row.before));
     Rub();
-    EXPECT_EQ(view().dirt()->opacity(), row.after);
+    EXPECT_EQ(test_view().dirt()->opacity(), row.after);
     EXPECT_EQ(state() == wm::step::kBusy, row.done);
 }
 
@@ -57,15 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WatermelonTowelTest, FullDirtTakes123MovesAndTheDialEndsFullThenEmpty) {
     for (int i = 0; i < 122; ++i) Rub();
-    EXPECT_EQ(view().dirt()->opacity(), 11);
-    EXPECT_NEAR(view().dial()->percentage(), 48.8, 1e-3) << "122 steps of 0.4 summed without drift";
+    EXPECT_EQ(test_view().dirt()->opacity(), 11);
+    EXPECT_NEAR(test_view().dial()->percentage(), 48.8, 1e-3) << "122 steps of 0.4 summed without drift";
     EXPECT_EQ(state(), wm::step::kTowel);
     Rub();
-    EXPECT_EQ(view().dirt()->opacity(), 0);
-    EXPECT_FLOAT_EQ(view().dial()->percentage(), 50) << "the meter ends the step full";
-    EXPECT_EQ(view().probe()->position(), wm::kKnifeProbe) << "the probe waits on the knife's cut";
+    EXPECT_EQ(test_view().dirt()->opacity(), 0);
+    EXPECT_FLOAT_EQ(test_view().dial()->percentage(), 50) << "the meter ends the step full";
+    EXPECT_EQ(test_view().probe()->position(), wm::kKnifeProbe) << "the probe waits on the knife's cut";
     host().advance(0.6);
-    EXPECT_FLOAT_EQ(view().dial()->percentage(), 0);
+    EXPECT_FLOAT_EQ(test_view().dial()->percentage(), 0);
 }
 
 TEST_F(WatermelonTowelTest, TheTowelSoundPlaysAtMostOncePerGuard) {
@@ -79,11 +79,11 @@ TEST_F(WatermelonTowelTest, TheTowelSoundPlaysAtMostOncePerGuard) {
 
 TEST_F(WatermelonTowelTest, MovesAwayFromTheDirtChangeNothing) {
     MoveTo({900, 700});
-    const double dial = view().dial()->percentage();
-    const int dirt = view().dirt()->opacity();
+    const double dial = test_view().dial()->percentage();
+    const int dirt = test_view().dirt()->opacity();
     for (int i = 0; i < 10; ++i) MoveOnce(finger_ + eng::Vec2{i % 2 ? 3.0f : -3.0f, 0});
-    EXPECT_EQ(view().dirt()->opacity(), dirt);
-    EXPECT_EQ(view().dial()->percentage(), dial);
+    EXPECT_EQ(test_view().dirt()->opacity(), dirt);
+    EXPECT_EQ(test_view().dial()->percentage(), dial);
 }
 
 // A spray can in hand with its probe over a balcony part.
@@ -97,9 +97,9 @@ protected:
     // Moves the finger so that the can's probe covers the centre of the part; the colour
     // sprayed on the way there is wiped again, so counts start from nothing.
     void ProbeOn(int part, eng::Vec2 probe_offset) {
-        MoveTo(view().balcony(part)->position() - probe_offset);
+        MoveTo(test_view().balcony(part)->position() - probe_offset);
         for (int k = 1; k <= wm::kBalconyParts; ++k)
-            if (k != wm::kFirstCanAlways) view().balcony(k)->set_opacity(0);
+            if (k != wm::kFirstCanAlways) SceneNode(test_view().balcony(k))->set_opacity(0);
     }
 };
 
@@ -116,9 +116,9 @@ TEST_P(WatermelonFirstCanTest, OneMoveFromTheGivenColour) {
     const SprayRow row = GetParam();
     Hold(8);
     ProbeOn(row.part, wm::kCans[0].probe);
-    view().balcony(row.part)->set_opacity(static_cast<uint8_t>(row.before));
+    SceneNode(test_view().balcony(row.part))->set_opacity(static_cast<uint8_t>(row.before));
     MoveOnce(finger_ + eng::Vec2{1, 0});
-    EXPECT_EQ(view().balcony(row.part)->opacity(), row.after);
+    EXPECT_EQ(test_view().balcony(row.part)->opacity(), row.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,26 +133,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WatermelonSprayTest, SecondCanFillsItsPartIn123MovesAndTheDialTo49Point2) {
     Hold(9);
     ProbeOn(wm::kSecondCanPart, wm::kCans[1].probe);
-    const float start = view().dial()->percentage();
+    const float start = test_view().dial()->percentage();
     int moves = 0;
     while (state() != wm::step::kBusy && moves < 500) {
         if (moves == 122) {
-            EXPECT_NEAR(view().dial()->percentage() - start, 48.8, 1e-3);
+            EXPECT_NEAR(test_view().dial()->percentage() - start, 48.8, 1e-3);
         }
         MoveOnce(finger_ + eng::Vec2{moves % 2 ? 1.0f : -1.0f, 0});
         ++moves;
     }
     EXPECT_EQ(moves, 123);
-    EXPECT_FLOAT_EQ(view().dial()->percentage(), 50);
-    EXPECT_EQ(view().balcony(wm::kSecondCanPart)->opacity(), 255);
+    EXPECT_FLOAT_EQ(test_view().dial()->percentage(), 50);
+    EXPECT_EQ(test_view().balcony(wm::kSecondCanPart)->opacity(), 255);
 }
 
 TEST_F(WatermelonSprayTest, ThirdCanColoursItsTwinPartWithIt) {
     Hold(10);
     ProbeOn(wm::kThirdCanPart, wm::kCans[2].probe);
     for (int i = 0; i < 10; ++i) MoveOnce(finger_ + eng::Vec2{i % 2 ? 1.0f : -1.0f, 0});
-    EXPECT_EQ(view().balcony(wm::kThirdCanPart)->opacity(), 20);
-    EXPECT_EQ(view().balcony(wm::kThirdCanTwin)->opacity(), 20);
+    EXPECT_EQ(test_view().balcony(wm::kThirdCanPart)->opacity(), 20);
+    EXPECT_EQ(test_view().balcony(wm::kThirdCanTwin)->opacity(), 20);
 }
 
 TEST_F(WatermelonSprayTest, AProbeOverNoOpenPartSpraysNothingAndIsSilent) {
@@ -161,8 +161,8 @@ TEST_F(WatermelonSprayTest, AProbeOverNoOpenPartSpraysNothingAndIsSilent) {
     MoveTo({900, 60});
     for (int i = 0; i < 10; ++i) MoveOnce(finger_ + eng::Vec2{i % 2 ? 1.0f : -1.0f, 0});
     EXPECT_EQ(PlayCount(wm::kSpraySound), sprays);
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(view().balcony(k)->opacity(), 0) << k;
-    EXPECT_FALSE(view().spray_fx(1)->is_visible());
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(test_view().balcony(k)->opacity(), 0) << k;
+    EXPECT_FALSE(test_view().spray_fx(1)->is_visible());
 }
 
 }  // namespace

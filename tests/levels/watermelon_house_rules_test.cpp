@@ -13,22 +13,22 @@ eng::Vec2 LeafAt(int k) { return wm::kLeafAt[static_cast<size_t>(k - 1)]; }
 TEST_F(WatermelonSceneTest, TouchesDuringTheWalkInHaveNoEffect) {
     host().advance(1.0);
     host().tap(LeafAt(1));
-    EXPECT_EQ(view().leaf(1)->tag(), wm::kTagOpen);
+    EXPECT_EQ(test_view().leaf(1)->tag(), wm::kTagOpen);
     EXPECT_EQ(PlayCount(wm::kTapSound), 0);
     host().advance(kOpening);
     EXPECT_EQ(lock(), wm::kUnlocked);
     EXPECT_FALSE(IsLooping(wm::kWalkSound)) << "the walk-in's steps stop when the puppy stops";
     host().tap(LeafAt(1));
-    EXPECT_EQ(view().leaf(1)->tag(), wm::kLeafGone);
+    EXPECT_EQ(test_view().leaf(1)->tag(), wm::kLeafGone);
 }
 
 TEST_F(WatermelonSceneTest, NoLeafWithinFiveSecondsTurnsThePuppySadAndTheFirstLeafThenWalksIt) {
     host().advance(5.05);
     EXPECT_EQ(PlayCount(wm::kSadSound), 1);
-    EXPECT_EQ(view().puppy()->current_animation(0), kit::kSadAnim);
+    EXPECT_EQ(test_view().puppy()->current_animation(0), kit::kSadAnim);
     host().tap(LeafAt(4));
     host().advance(0.15);
-    EXPECT_EQ(view().puppy()->current_animation(0), kit::kWalkAnim);
+    EXPECT_EQ(test_view().puppy()->current_animation(0), kit::kWalkAnim);
     EXPECT_TRUE(IsLooping(wm::kWalkSound));
 }
 
@@ -36,12 +36,12 @@ TEST_F(WatermelonSceneTest, ALeafTapSoonAfterTheLastIsIgnoredAndATapBesideTheLea
     host().advance(kOpening + 0.1);
     host().tap(LeafAt(2));
     host().tap(LeafAt(3));  // within 0.5 s
-    EXPECT_EQ(view().leaf(3)->tag(), wm::kTagOpen);
+    EXPECT_EQ(test_view().leaf(3)->tag(), wm::kTagOpen);
     host().advance(0.5);
     host().tap({600, 600});  // beside every leaf
-    EXPECT_EQ(view().item_count(), 1);
+    EXPECT_EQ(test_view().item_count(), 1);
     host().tap(LeafAt(3));
-    EXPECT_EQ(view().leaf(3)->tag(), wm::kLeafGone);
+    EXPECT_EQ(test_view().leaf(3)->tag(), wm::kLeafGone);
 }
 
 TEST_F(WatermelonSceneTest, TheEleventhLeafCheersThePuppyWhereverTheWalkWasAndStopsItsSteps) {
@@ -51,11 +51,11 @@ TEST_F(WatermelonSceneTest, TheEleventhLeafCheersThePuppyWhereverTheWalkWasAndSt
         host().tap(LeafAt(k));
         host().advance(0.5);
     }
-    EXPECT_EQ(view().puppy()->current_animation(0), kit::kHappyJumpAnim);
-    EXPECT_EQ(view().puppy()->position(), wm::kPuppyAfterLeaves);
+    EXPECT_EQ(test_view().puppy()->current_animation(0), kit::kHappyJumpAnim);
+    EXPECT_EQ(test_view().puppy()->position(), wm::kPuppyAfterLeaves);
     EXPECT_FALSE(IsLooping(wm::kWalkSound)) << "the walk was cut short: its steps stop with it";
     host().advance(2);
-    EXPECT_EQ(view().tool_no(), wm::tool::kTowel);
+    EXPECT_EQ(test_view().tool_no(), wm::tool::kTowel);
 }
 
 TEST_F(WatermelonSceneTest, TwoArmingsWithinTheFirstDelayPlayOnlyTheSecond) {
@@ -65,19 +65,19 @@ TEST_F(WatermelonSceneTest, TwoArmingsWithinTheFirstDelayPlayOnlyTheSecond) {
     host().advance(2.5);
     EXPECT_EQ(PlayCount(wm::kSadSound), 0);
     EXPECT_EQ(PlayCount(wm::kCheerSound), 1);
-    EXPECT_EQ(view().puppy()->current_animation(0), kit::kHappyJumpAnim);
+    EXPECT_EQ(test_view().puppy()->current_animation(0), kit::kHappyJumpAnim);
 }
 
 TEST_F(WatermelonSceneTest, TheMarkersArrivalWalksThePuppyAndItsPickDoesNotStopTheWalk) {
     PlaySteps(4);
     ASSERT_TRUE(WaitState(wm::step::kPick));
-    ASSERT_EQ(view().tool_no(), wm::tool::kMarker);
+    ASSERT_EQ(test_view().tool_no(), wm::tool::kMarker);
     host().advance(1.0);  // the walk is armed 2 s after the arrival
-    EXPECT_EQ(view().puppy()->current_animation(0), kit::kWalkAnim);
+    EXPECT_EQ(test_view().puppy()->current_animation(0), kit::kWalkAnim);
     PickCurrent();
     host().advance(0.5);
-    EXPECT_EQ(view().puppy()->current_animation(0), kit::kWalkAnim);
-    EXPECT_EQ(view().reaction_mode(), wm::mode::kSecondWalk);
+    EXPECT_EQ(test_view().puppy()->current_animation(0), kit::kWalkAnim);
+    EXPECT_EQ(test_view().reaction_mode(), wm::mode::kSecondWalk);
 }
 
 TEST_F(WatermelonSceneTest, PickingTheHammerSkipsTheSadReactionOfItsArrival) {
@@ -89,18 +89,18 @@ TEST_F(WatermelonSceneTest, PickingTheHammerSkipsTheSadReactionOfItsArrival) {
                                              : wm::kShadowAt[static_cast<size_t>(n - 10)]);
         Up();
     }
-    ASSERT_TRUE(host().run_until([&] { return view().hammer_state() == wm::hammer::kPick && lock() == 0; }, 10));
+    ASSERT_TRUE(host().run_until([&] { return test_view().hammer_state() == wm::hammer::kPick && lock() == 0; }, 10));
     const int sad = PlayCount(wm::kSadSound);
     Down(eng::Host::find_picture(wm::kHammerThumbPicture));
     host().advance(3);
     EXPECT_EQ(PlayCount(wm::kSadSound), sad);
-    EXPECT_NE(view().puppy()->current_animation(0), kit::kSadAnim);
+    EXPECT_NE(test_view().puppy()->current_animation(0), kit::kSadAnim);
     // One blow on the stick just set, though the stick lies on its shadow.
     MoveTo(wm::kShadowAt[static_cast<size_t>(wm::tool::kFirstStick - 10)]);
     EXPECT_EQ(PlayCount(wm::kWoodSound), 1);
     host().advance(0.45);
     EXPECT_EQ(PlayCount(wm::kWoodSound), 2) << "the second knock 0.4 s later";
-    EXPECT_EQ(view().hammer_state(), wm::hammer::kBusy);
+    EXPECT_EQ(test_view().hammer_state(), wm::hammer::kBusy);
 }
 
 // The doorway steps, from the marker's pick-up.
@@ -119,25 +119,25 @@ TEST_F(WatermelonDoorwayTest, TheToolGoesHomeAndHidesAfterItsTrace) {
     PickTool(4);
     MoveTo(wm::kDoorLineAt[1]);
     ASSERT_EQ(state(), wm::step::kBusy);
-    eng::Sprite* marker = view().tool_use(wm::tool::kMarker);
+    const eng::Sprite* marker = test_view().tool_use(wm::tool::kMarker);
     host().advance(wm::kTraceTime + 0.6);
     EXPECT_FALSE(marker->is_visible());
-    EXPECT_EQ(marker->position(), view().tool_thumb(wm::tool::kMarker)->position());
+    EXPECT_EQ(marker->position(), test_view().tool_thumb(wm::tool::kMarker)->position());
     EXPECT_FLOAT_EQ(marker->rotation(), 0) << "the wobble stops at home";
-    EXPECT_EQ(view().door_line(2)->picture(), eng::picture_name(wm::kDoorMarkedPattern, 2));
+    EXPECT_EQ(test_view().door_line(2)->picture(), eng::picture_name(wm::kDoorMarkedPattern, 2));
     EXPECT_FALSE(IsLooping(wm::kMarkerSound));
 }
 
 TEST_F(WatermelonDoorwayTest, AWorkedDoorwayIsNotWorkedAgain) {
     PickTool(4);
     MoveTo(wm::kDoorLineAt[0]);
-    ASSERT_EQ(view().item_count(), 1);
+    ASSERT_EQ(test_view().item_count(), 1);
     ASSERT_TRUE(WaitState(wm::step::kPick, 10));
     Up();
     PickCurrent();
     MoveTo(wm::kDoorLineAt[0]);
     EXPECT_EQ(state(), wm::step::kMarker) << "doorway 1 is done: nothing to trace there";
-    EXPECT_EQ(view().item_count(), 1);
+    EXPECT_EQ(test_view().item_count(), 1);
 }
 
 TEST_F(WatermelonDoorwayTest, TheThirdDoorwaySendsTheThumbOutAndLocksUntilTheNextTool) {
@@ -149,17 +149,17 @@ TEST_F(WatermelonDoorwayTest, TheThirdDoorwaySendsTheThumbOutAndLocksUntilTheNex
         }
         MoveTo(wm::kDoorHoleAt[static_cast<size_t>(k - 1)]);
         Up();
-        EXPECT_EQ(view().item_count(), k == wm::kDoors ? 0 : k);
+        EXPECT_EQ(test_view().item_count(), k == wm::kDoors ? 0 : k);
     }
-    eng::Sprite* thumb = view().tool_thumb(wm::tool::kDoorKnife);
+    const eng::Sprite* thumb = test_view().tool_thumb(wm::tool::kDoorKnife);
     host().advance(3.2);
     EXPECT_TRUE(thumb->is_visible());
     host().advance(1.4);
     EXPECT_LT(At(thumb).x, 0) << "it left the tray";
     EXPECT_EQ(lock(), wm::kLocked);
-    for (int k = 1; k <= wm::kDoors; ++k) EXPECT_FALSE(view().door_line(k)->is_visible()) << "the cut replaces line " << k;
+    for (int k = 1; k <= wm::kDoors; ++k) EXPECT_FALSE(test_view().door_line(k)->is_visible()) << "the cut replaces line " << k;
     ASSERT_TRUE(WaitState(wm::step::kPick, 2));
-    EXPECT_EQ(view().tool_no(), wm::tool::kGlue);
+    EXPECT_EQ(test_view().tool_no(), wm::tool::kGlue);
 }
 
 TEST_F(WatermelonSceneTest, ToolArrivalsStopAtTheLastTool) {
@@ -169,7 +169,7 @@ TEST_F(WatermelonSceneTest, ToolArrivalsStopAtTheLastTool) {
     const int slides = PlayCount(wm::kTraySound);
     view().ToolCome(1);
     host().advance(1.2);
-    EXPECT_EQ(view().tool_no(), wm::tool::kCount);
+    EXPECT_EQ(test_view().tool_no(), wm::tool::kCount);
     EXPECT_EQ(PlayCount(wm::kTraySound), slides);
     EXPECT_EQ(state(), wm::step::kBusy) << "no tool to pick after the slide";
 }
@@ -179,8 +179,8 @@ TEST_F(WatermelonSceneTest, EverySprayAndTheShowerStopWithTheirSteps) {
     // emitting inside their hidden cans for the rest of the level.
     PlaySteps(12);
     host().advance(wm::kCanHomeWait + 0.1);  // the pool fills
-    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(view().spray_fx(k)->is_visible()) << "spray of can " << 15 + k;
-    EXPECT_FALSE(view().shower_fx()->is_visible());
+    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(test_view().spray_fx(k)->is_visible()) << "spray of can " << 15 + k;
+    EXPECT_FALSE(test_view().shower_fx()->is_visible());
     EXPECT_FALSE(IsLooping(wm::kWaterSound));
 }
 
@@ -196,7 +196,7 @@ TEST_F(WatermelonSceneTest, AfterTheSlideNoTouchActsAndTheEndFollowsTwoSecondsLa
     EXPECT_EQ(lock(), wm::kLocked);
     host().run_until([] { return PlayCount("cheer.mp3") > 0; }, 3);
     EXPECT_NEAR(now() - landed, wm::kLevelEndWait, 0.05);
-    EXPECT_EQ(WaterMelonCoin_View, view().panel());
+    EXPECT_EQ(WaterMelonCoin_View, test_view().panel());
 }
 
 TEST_F(WatermelonSceneTest, ThePoolFillsOnlyWhenTheSpoutIsOverTheHole) {
@@ -239,7 +239,7 @@ TEST_F(WatermelonSceneTest, AfterTheThirdDoorwayPieceTheOutlinesHolesAndGlueVani
     for (int k = 1; k <= wm::kDoors; ++k) {
         EXPECT_FALSE(eng::Host::find_picture(eng::picture_name(wm::kDoorGluePattern, k))->is_visible()) << k;
         EXPECT_FALSE(eng::Host::find_picture(eng::picture_name(wm::kDoorHolePattern, k))->is_visible()) << k;
-        EXPECT_FALSE(view().door_line(k)->is_visible()) << k;
+        EXPECT_FALSE(test_view().door_line(k)->is_visible()) << k;
     }
 }
 

@@ -88,6 +88,15 @@ inline bool IsPlaying(const std::string& file) {
 // ---- a bare device for one scene ----
 
 // The level scenes' design space: 1024 x 768 points.
+// The scene's own node behind a pointer that a level's test view reads, for a test that acts
+// on that node as play could (the view itself hands out only const pointers).
+template <class T>
+T* SceneNode(const T* node) {
+    for (T* n : eng::Host::find_all<T>())
+        if (n == node) return n;
+    return nullptr;
+}
+
 inline constexpr eng::Size kLevelDesignSize{1024, 768};
 
 struct BareDeviceSettings {
