@@ -17,6 +17,7 @@ struct Engine {
     std::vector<Sound> sounds;     // index id - 1
     std::vector<double> played;    // seconds played before the last start or resume
     std::vector<double> resumed;   // director time of the last start or resume
+    std::vector<Change> changes;
     int next_id = 1;
 };
 
@@ -44,6 +45,18 @@ void settle_all() {
     for (Sound& s : engine().sounds) settle(s);
 }
 
+void note(Change::Kind kind, const Sound& s) {
+    Engine& e = engine();
+    e.changes.push_back({kind, s.id, s.file, now(), e.next_id - 1});
+}
+
+void stop_sound(Sound& s) {
+    settle(s);
+    if (s.state == State::Stopped) return;
+    s.state = State::Stopped;
+    note(Change::Kind::Stop, s);
+}
+
 }  // namespace
 
 int play(const std::string& file, bool loop, float volume) {
@@ -67,11 +80,11 @@ int play(const std::string& file, bool loop, float volume) {
 }
 
 void stop(int id) {
-    if (Sound* s = find(id)) s->state = State::Stopped;
+    if (Sound* s = find(id)) stop_sound(*s);
 }
 
 void stop_all() {
-    for (Sound& s : engine().sounds) s.state = State::Stopped;
+    for (Sound& s : engine().sounds) stop_sound(s);
 }
 
 void pause_all() {
@@ -83,6 +96,7 @@ void pause_all() {
         e.played[i] += now() - e.resumed[i];
         s.state = State::Paused;
         s.paused_by_pause_all = true;
+        note(Change::Kind::Pause, s);
     }
 }
 
@@ -93,6 +107,7 @@ void resume_all() {
         s.state = State::Playing;
         s.paused_by_pause_all = false;
         e.resumed[size_t(s.id - 1)] = now();
+        note(Change::Kind::Resume, s);
     }
 }
 
@@ -112,6 +127,8 @@ const std::vector<Sound>& history() {
     settle_all();
     return engine().sounds;
 }
+
+const std::vector<Change>& changes() { return engine().changes; }
 
 std::vector<Sound> playing() {
     settle_all();

@@ -40,6 +40,15 @@ void collect(Node* node, std::vector<Node*>& out) {
     for (; i < kids.size(); ++i) collect(kids[i].get(), out);
 }
 
+void collect_shown(Node* node, std::vector<Node*>& out) {
+    if (!node->is_visible()) return;
+    const auto& kids = node->children();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->local_order() < 0; ++i) collect_shown(kids[i].get(), out);
+    out.push_back(node);
+    for (; i < kids.size(); ++i) collect_shown(kids[i].get(), out);
+}
+
 Vec2 to_view(Vec2 design) {
     const View* view = director().view();
     if (view) return view->design_to_view(design);
@@ -215,6 +224,20 @@ bool Host::is_shown(const Node* node) {
     for (const Node* n = node; n; n = n->parent())
         if (!n->is_visible()) return false;
     return true;
+}
+
+std::vector<Node*> Host::drawn_nodes() {
+    std::vector<Node*> out;
+    if (Scene* s = scene()) collect_shown(s, out);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Node* l, const Node* r) { return l->global_order() < r->global_order(); });
+    return out;
+}
+
+float Host::drawn_opacity(const Node* node) {
+    float opacity = 255;
+    for (const Node* n = node; n; n = n->parent()) opacity *= float(n->opacity()) / 255;
+    return opacity;
 }
 
 }  // namespace eng

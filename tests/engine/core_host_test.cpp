@@ -209,6 +209,39 @@ TEST_F(CoreHost, QueriesOverTheRunningScene) {
     EXPECT_FALSE(eng::Host::is_shown(loose.get())) << "not in the scene";
 }
 
+TEST_F(CoreHost, DrawnNodesComeInTheOrderTheyAreDrawn) {
+    auto* parent = add_node();
+    auto* below = parent->add(eng::Node::create(), -1);
+    auto* above = parent->add(eng::Node::create(), 1);
+    auto* first_at_zero = parent->add(eng::Node::create());
+    auto* second_at_zero = parent->add(eng::Node::create());
+    auto* hidden = add_node();
+    hidden->set_visible(false);
+    auto* under_hidden = hidden->add(eng::Node::create());
+    auto* on_top = add_node();
+    auto* lifted = parent->add(eng::Node::create(), -5);
+    lifted->set_global_order(1);  // drawn after every node of order 0, wherever it hangs
+    on_top->set_global_order(0.5f);
+    const std::vector<eng::Node*> expected = {scene.get(), below,  parent, first_at_zero, second_at_zero,
+                                              above,       on_top, lifted};
+    EXPECT_EQ(eng::Host::drawn_nodes(), expected);
+    for (eng::Node* n : eng::Host::drawn_nodes()) {
+        EXPECT_NE(n, hidden);
+        EXPECT_NE(n, under_hidden) << "a hidden parent hides its children";
+    }
+}
+
+TEST_F(CoreHost, DrawnOpacityIsTheChainOfOpacities) {
+    auto* parent = add_node();
+    parent->set_opacity(128);
+    auto* child = parent->add(eng::Node::create());
+    child->set_opacity(127);
+    EXPECT_FLOAT_EQ(eng::Host::drawn_opacity(parent), 128);
+    EXPECT_FLOAT_EQ(eng::Host::drawn_opacity(child), 128.0f * 127 / 255);
+    scene->set_opacity(0);
+    EXPECT_FLOAT_EQ(eng::Host::drawn_opacity(child), 0) << "a faded scene fades all";
+}
+
 TEST_F(CoreHost, TimeRunsInWholeFrames) {
     const double start = host->time();
     host->advance(0.5);

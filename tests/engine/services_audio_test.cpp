@@ -95,10 +95,51 @@ TEST_F(ServicesAudio, BadInputIsReportedNotPlayed) {
     EXPECT_EQ(count_log("audio", "present.mp3"), 0u);
 }
 
+// What the transcript needs to show a loop left playing: each call that changed a sound,
+// with its id and file, and the last play before it.
+TEST_F(ServicesAudio, ChangesRecordStopsPausesAndResumesOfLiveSounds) {
+    using Kind = audio::Change::Kind;
+    const int music = audio::play("background5.mp3", true);
+    const int cut = audio::play("saw.mp3", true);
+    audio::stop(cut);
+    audio::stop(cut);  // already stopped: no change
+    const int once = audio::play("chat.mp3");
+    frames(61);        // the one-shot has ended by itself: no change
+    audio::stop(once);
+    audio::pause_all();
+    audio::pause_all();  // nothing left playing: no change
+    audio::resume_all();
+    const int late = audio::play("bell.mp3", true);
+    audio::stop_all();   // only what still plays
+    struct Expected {
+        Kind kind;
+        int id;
+        const char* file;
+        int last_play;
+    };
+    const Expected expected[] = {
+        {Kind::Stop, cut, "saw.mp3", cut},           {Kind::Pause, music, "background5.mp3", once},
+        {Kind::Resume, music, "background5.mp3", once}, {Kind::Stop, music, "background5.mp3", late},
+        {Kind::Stop, late, "bell.mp3", late},
+    };
+    const auto& changes = audio::changes();
+    ASSERT_EQ(changes.size(), std::size(expected));
+    for (size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(changes[i].kind, expected[i].kind);
+        EXPECT_EQ(changes[i].id, expected[i].id);
+        EXPECT_EQ(changes[i].file, expected[i].file);
+        EXPECT_EQ(changes[i].last_play, expected[i].last_play);
+    }
+    EXPECT_DOUBLE_EQ(changes.back().time, eng::director().time());
+}
+
 TEST_F(ServicesAudio, ResetIsAFreshProcess) {
     audio::play("a.mp3", true);
+    audio::stop_all();
     audio::reset();
     EXPECT_TRUE(audio::history().empty());
+    EXPECT_TRUE(audio::changes().empty());
     EXPECT_EQ(audio::play("a.mp3"), 1);
 }
 

@@ -30,8 +30,21 @@ void resume_all();  // resumes only what pause_all paused
 bool is_loop(int id);  // false for a stopped or unknown id
 State state(int id);  // Stopped for an unknown id
 
+// A call that changed a sound already playing: stopped, paused or resumed. A one-shot
+// sound ending by itself is no change.
+struct Change {
+    enum class Kind { Stop, Pause, Resume };
+    Kind kind = Kind::Stop;
+    int id = 0;
+    std::string file;
+    double time = 0;     // simulated time of the call
+    int last_play = 0;   // the id of the last sound played before it (0: none)
+};
+
 // Every sound played since the last reset, in play order.
 const std::vector<Sound>& history();
+// Every change since the last reset, in call order.
+const std::vector<Change>& changes();
 std::vector<Sound> playing();
 void reset();
 

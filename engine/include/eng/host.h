@@ -84,6 +84,12 @@ public:
     static Rect world_box(const Node* node) { return node->world_box(); }
     // Shown on screen: this node and all its parents visible.
     static bool is_shown(const Node* node);
+    // The shown nodes of the running scene in the order they are drawn: by global order,
+    // then in tree order (children below 0 under their parent, the rest over it, equal
+    // orders by arrival). A hidden node hides its children.
+    static std::vector<Node*> drawn_nodes();
+    // The opacity a node is drawn with, 0..255: its own times its parents'.
+    static float drawn_opacity(const Node* node);
 
 private:
     HostOptions options_;
