@@ -61,10 +61,18 @@ std::string describe(const BridgeCall& call) {
     return text;
 }
 
+// Sounds go by the id they were played under, so a stop names the play it ends.
 std::string describe(const eng::audio::Sound& sound) {
     char volume[16];
     std::snprintf(volume, sizeof volume, "%.2f", sound.volume);
-    return sound.file + (sound.loop ? " (loop" : " (once") + ", volume " + volume + ")";
+    return "play #" + std::to_string(sound.id) + " " + sound.file + (sound.loop ? " (loop" : " (once") + ", volume " +
+           volume + ")";
+}
+
+std::string describe(const eng::audio::Change& change) {
+    using Kind = eng::audio::Change::Kind;
+    const char* what = change.kind == Kind::Stop ? "stop" : change.kind == Kind::Pause ? "pause" : "resume";
+    return std::string(what) + " #" + std::to_string(change.id) + " " + change.file;
 }
 
 }  // namespace
@@ -177,7 +185,15 @@ void Player::read_bridge_and_sounds() {
     if (calls.size() < seen_bridge_) seen_bridge_ = calls.size();  // cleared or trimmed: go on from here
     for (; seen_bridge_ < calls.size(); ++seen_bridge_) emit(PlayEntry::Kind::Bridge, describe(calls[seen_bridge_]));
     const auto& sounds = eng::audio::history();
-    if (sounds.size() < seen_sounds_) seen_sounds_ = 0;  // the engine was reset
+    const auto& changes = eng::audio::changes();
+    if (sounds.size() < seen_sounds_ || changes.size() < seen_changes_) seen_sounds_ = seen_changes_ = 0;  // reset
+    // Plays and changes in the order they were called.
+    for (; seen_changes_ < changes.size(); ++seen_changes_) {
+        const eng::audio::Change& change = changes[seen_changes_];
+        for (; seen_sounds_ < std::min(sounds.size(), size_t(change.last_play)); ++seen_sounds_)
+            emit(PlayEntry::Kind::Sound, describe(sounds[seen_sounds_]));
+        emit(PlayEntry::Kind::Sound, describe(change));
+    }
     for (; seen_sounds_ < sounds.size(); ++seen_sounds_) emit(PlayEntry::Kind::Sound, describe(sounds[seen_sounds_]));
 }
 

@@ -94,4 +94,5 @@ private:
     const void* last_scene_ = nullptr;
     size_t seen_bridge_ = 0;
     size_t seen_sounds_ = 0;
+    size_t seen_changes_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "eng/log.h"
 #include "player/game_tour.h"
 #include "player/player.h"
+#include "player/scene_lines.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ constexpr const char* kUsage =
     "  --transcript FILE  write every screen, touch, analytics call, ad and host call, sound\n"
     "                     and log line to FILE\n"
     "  --timeout S        longest simulated wait of any one step, seconds (default 120)\n";
+
+constexpr const char* kSceneIndent = "            ";
 
 struct Options {
     eng::HostOptions host;
@@ -151,6 +154,13 @@ private:
     std::chrono::steady_clock::time_point last_{};
 };
 
+// The drawn scene: a header line, then its nodes indented under it.
+void write_scene(std::ostream& out, double time) {
+    const auto lines = DrawnSceneLines();
+    out << seconds(time) << "  scene      " << Player::screen_name() << ", " << lines.size() << " nodes\n";
+    for (const std::string& line : lines) out << kSceneIndent << line << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -208,6 +218,8 @@ int main(int argc, char** argv) {
             char kind[16];
             std::snprintf(kind, sizeof kind, "%-10s", KindName(e.kind));
             transcript << seconds(e.time) << "  " << kind << " " << e.text << "\n";
+            // What is drawn as each screen comes and each step starts.
+            if (e.kind == PlayEntry::Kind::Screen || e.kind == PlayEntry::Kind::Step) write_scene(transcript, e.time);
         }
     });
     p.set_progress([&](std::string_view screen, std::string_view step, double time) { progress.show(screen, step, time); });

@@ -68,8 +68,10 @@ TEST_F(LumbriskRunTest, PlaysTheGameWithinAShortBoundAndExitsZero) {
     // The transcript has every kind of entry.
     for (const char* line : {"screen     splash (loading_screen)", "analytics  event MainScreen",
                              "bridge     isInterstitalADLoaded -> isLoadinterstitialAd = \"YES\"",
-                             "sound      background5.mp3 (loop, volume 0.30)", "touch      tap (",
-                             "step       main menu: tap the play button", "log        main: engine_app_init"})
+                             "sound      play #1 background5.mp3 (loop, volume 0.30)", "touch      tap (",
+                             "step       main menu: tap the play button", "log        main: engine_app_init",
+                             "scene      main menu (MainScreen), 8 nodes\n            scene (512, 384)\n",
+                             "sound      stop #"})
         EXPECT_NE(r.transcript.find(line), std::string::npos) << line;
 }
 

@@ -1,0 +1,150 @@
+// The transcript's scene lines: what each kind of node shows, rounded so that the same
+// scene reads the same everywhere, with the chain of parents counted in.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "eng/host.h"
+#include "eng/nodes.h"
+#include "eng/ui.h"
+#include "player/scene_lines.h"
+
+namespace {
+
+class SceneLines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::HostOptions options;
+        options.call_app_init = false;
+        host = std::make_unique<eng::Host>(options);
+        eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
+        scene = eng::Scene::create();
+        eng::director().run_with_scene(scene);
+    }
+    std::unique_ptr<eng::Host> host;
+    std::shared_ptr<eng::Scene> scene;
+};
+
+struct LineCase {
+    const char* fault;  // what a wrong line would hide or invent
+    std::function<std::shared_ptr<eng::Node>()> make;
+    const char* line;
+};
+
+std::shared_ptr<eng::Node> Picture(const char* picture, std::function<void(eng::Sprite&)> set) {
+    auto s = eng::Sprite::create(picture);
+    set(*s);
+    return s;
+}
+
+TEST_F(SceneLines, EachNodeReadsAsItIsDrawn) {
+    const LineCase cases[] = {
+        {"defaults are left out", [] { return Picture("bell.png", [](eng::Sprite& s) { s.set_position(10, 20); }); },
+         "picture bell.png (10, 20)"},
+        {"a tiny negative place prints -0",
+         [] { return Picture("bell.png", [](eng::Sprite& s) { s.set_position(-0.2f, -0.4f); }); },
+         "picture bell.png (0, 0)"},
+        {"scale to a hundredth, never -0.00",
+         [] { return Picture("bell.png", [](eng::Sprite& s) { s.set_scale(-0.004f, 0.456f); }); },
+         "picture bell.png (0, 0) scale 0.00 x 0.46"},
+        {"a mirrored picture", [] { return Picture("bell.png", [](eng::Sprite& s) { s.set_scale(-0.7f, 0.8f); }); },
+         "picture bell.png (0, 0) scale -0.70 x 0.80"},
+        {"a whole turn is no turn",
+         [] { return Picture("bell.png", [](eng::Sprite& s) { s.set_rotation(360.2f); }); }, "picture bell.png (0, 0)"},
+        {"a turn back reads as its angle",
+         [] { return Picture("bell.png", [](eng::Sprite& s) { s.set_rotation(-30); }); }, "picture bell.png (0, 0) rot 330"},
+        {"faded, tinted, flipped",
+         [] {
+             return Picture("bell.png", [](eng::Sprite& s) {
+                 s.set_opacity(128);
+                 s.set_color({255, 0, 0});
+                 s.set_flipped_x(true);
+             });
+         },
+         "picture bell.png flipped x tint (255, 0, 0) (0, 0) opacity 128"},
+        {"an empty sprite", [] { return eng::Sprite::create_empty(); }, "picture (no picture) (0, 0)"},
+        {"a label's text, quoted",
+         [] { return eng::Label::create_with_ttf("say \"hi\"\nnow", "font.ttf", 20); }, "label \"say \\\"hi\\\"\\nnow\" (0, 0)"},
+        {"a meter's fill",
+         [] {
+             auto bar = eng::ProgressTimer::create(eng::Sprite::create("fill.png"));
+             bar->set_type(eng::ProgressTimer::Type::Bar);
+             bar->set_percentage(42.4f);
+             return bar;
+         },
+         "bar fill.png 42% (0, 0)"},
+        {"dust left on after it stopped",
+         [] {
+             auto dust = eng::ParticleSystem::create("dust.plist");
+             dust->stop_system();
+             return dust;
+         },
+         "particles dust.plist stopped (0, 0)"},
+        {"what a drawing holds",
+         [] {
+             auto d = eng::DrawNode::create();
+             d->draw_dot({0, 0}, 5, {});
+             return d;
+         },
+         "drawing 1 dots, 0 segments (0, 0)"},
+        {"a clip's stencil",
+         [] {
+             auto clip = eng::ClippingNode::create(eng::Sprite::create("mask.png"));
+             clip->set_inverted(true);
+             return clip;
+         },
+         "clip by picture mask.png inverted (0, 0)"},
+        {"the animation a character plays",
+         [] {
+             auto bear = eng::SkeletonNode::create("bear.json", "bear.atlas");
+             bear->set_animation(0, "wave", true);
+             return bear;
+         },
+         "skeleton bear.json wave loop (0, 0)"},
+        {"a disabled button", [] {
+             auto b = eng::ui::Button::create("next.png");
+             b->set_enabled(false);
+             return b;
+         }, "button next.png disabled (0, 0)"},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.fault);
+        auto node = c.make();
+        node->set_anchor_point({0.5f, 0.5f});
+        node->set_content_size({});  // the anchor is the position
+        EXPECT_EQ(DescribeDrawnNode(*node), c.line);
+    }
+}
+
+TEST_F(SceneLines, ParentsMoveScaleTurnFadeAndClipTheirChildren) {
+    auto* holder = scene->add(eng::Node::create());
+    holder->set_position(100, 50);
+    holder->set_scale(2);
+    holder->set_rotation(90);
+    holder->set_opacity(51);
+    auto* clip = holder->add(eng::ClippingNode::create(eng::DrawNode::create()));
+    auto* bell = clip->add(eng::Sprite::create("bell.png"));
+    bell->set_content_size({});
+    bell->set_position(10, 0);
+    bell->set_scale(0.5f);
+    bell->set_opacity(128);
+    // Degrees clockwise with y up: (10, 0) turned a quarter clockwise and doubled is (0, -20).
+    EXPECT_EQ(DescribeDrawnNode(*bell), "picture bell.png (100, 30) rot 90 opacity 26 clipped");
+    EXPECT_EQ(DescribeDrawnNode(*clip), "clip by drawing 0 dots, 0 segments (100, 50) scale 2.00 rot 90 opacity 51")
+        << "a clip is not clipped by itself";
+}
+
+TEST_F(SceneLines, TheSceneIsListedInDrawOrderIndentedByDepth) {
+    auto* holder = scene->add(eng::Node::create());
+    holder->add(eng::Sprite::create("front.png"), 1)->set_content_size({});
+    holder->add(eng::Sprite::create("back.png"), -1)->set_content_size({});
+    scene->add(eng::Sprite::create("hidden.png"))->set_visible(false);
+    const std::vector<std::string> expected = {
+        "scene (512, 384)", "    picture back.png (0, 0)", "  node (0, 0)", "    picture front.png (0, 0)"};
+    EXPECT_EQ(DrawnSceneLines(), expected);
+}
+
+}  // namespace
