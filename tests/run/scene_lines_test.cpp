@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core_fixture.h"
 #include "eng/host.h"
 #include "eng/nodes.h"
 #include "eng/ui.h"
@@ -14,19 +15,8 @@
 
 namespace {
 
-class SceneLines : public ::testing::Test {
-protected:
-    void SetUp() override {
-        eng::HostOptions options;
-        options.call_app_init = false;
-        host = std::make_unique<eng::Host>(options);
-        eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
-        scene = eng::Scene::create();
-        eng::director().run_with_scene(scene);
-    }
-    std::unique_ptr<eng::Host> host;
-    std::shared_ptr<eng::Scene> scene;
-};
+// A bare engine with a running scene on the 1024 x 768 design space.
+class SceneLines : public core_test::CoreFixture {};
 
 struct LineCase {
     const char* fault;  // what a wrong line would hide or invent
