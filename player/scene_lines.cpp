@@ -1,8 +1,10 @@
 #include "player/scene_lines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "eng/host.h"
 #include "eng/nodes.h"
@@ -120,4 +122,25 @@ std::vector<std::string> DrawnSceneLines() {
         lines.push_back(std::string(size_t(2 * depth), ' ') + DescribeDrawnNode(*node));
     }
     return lines;
+}
+
+std::vector<std::string> SceneChanges(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    // Longest common run of lines from each pair of suffixes; a scene is a few hundred lines.
+    const size_t n = before.size(), m = after.size();
+    std::vector<std::vector<unsigned>> common(n + 1, std::vector<unsigned>(m + 1, 0));
+    for (size_t i = n; i-- > 0;)
+        for (size_t j = m; j-- > 0;)
+            common[i][j] = before[i] == after[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+    std::vector<std::string> out;
+    size_t i = 0, j = 0;
+    while (i < n || j < m) {
+        if (i < n && j < m && before[i] == after[j]) {
+            ++i, ++j;
+        } else if (j == m || (i < n && common[i + 1][j] >= common[i][j + 1])) {
+            out.push_back("- " + before[i++]);
+        } else {
+            out.push_back("+ " + after[j++]);
+        }
+    }
+    return out;
 }

@@ -17,3 +17,7 @@ std::string DescribeDrawnNode(const eng::Node& node);
 // Every shown node of the running scene in draw order, each line indented two spaces per
 // level of depth below the scene.
 std::vector<std::string> DrawnSceneLines();
+
+// What changed from one listing to the next: "- line" for each line gone and "+ line" for
+// each line come, in listing order, lines kept in both left out (a shortest edit).
+std::vector<std::string> SceneChanges(const std::vector<std::string>& before, const std::vector<std::string>& after);

@@ -154,12 +154,29 @@ private:
     std::chrono::steady_clock::time_point last_{};
 };
 
-// The drawn scene: a header line, then its nodes indented under it.
-void write_scene(std::ostream& out, double time) {
-    const auto lines = DrawnSceneLines();
-    out << seconds(time) << "  scene      " << Player::screen_name() << ", " << lines.size() << " nodes\n";
-    for (const std::string& line : lines) out << kSceneIndent << line << "\n";
-}
+// What is drawn: the whole scene as each screen comes and each step starts, and what
+// changed in it since then whenever a sound plays or stops (the game doing something
+// between two steps: dust left on, a piece drawn under another).
+class SceneRecord {
+public:
+    void write_whole(std::ostream& out, double time) {
+        last_ = DrawnSceneLines();
+        out << seconds(time) << "  scene      " << Player::screen_name() << ", " << last_.size() << " nodes\n";
+        for (const std::string& line : last_) out << kSceneIndent << line << "\n";
+    }
+    void write_changes(std::ostream& out, double time) {
+        if (last_.empty()) return;  // before the first screen: its whole scene follows
+        auto now = DrawnSceneLines();
+        const auto changes = SceneChanges(last_, now);
+        last_ = std::move(now);
+        if (changes.empty()) return;
+        out << seconds(time) << "  scene      changed, " << changes.size() << " lines\n";
+        for (const std::string& line : changes) out << kSceneIndent << line << "\n";
+    }
+
+private:
+    std::vector<std::string> last_;
+};
 
 }  // namespace
 
@@ -207,6 +224,7 @@ int main(int argc, char** argv) {
     player = &p;
     ProgressLine progress;
     int screens = 0;
+    SceneRecord scene;
     p.set_entry_sink([&](const PlayEntry& e) {
         if (e.kind == PlayEntry::Kind::Screen) {
             progress.clear();
@@ -218,8 +236,8 @@ int main(int argc, char** argv) {
             char kind[16];
             std::snprintf(kind, sizeof kind, "%-10s", KindName(e.kind));
             transcript << seconds(e.time) << "  " << kind << " " << e.text << "\n";
-            // What is drawn as each screen comes and each step starts.
-            if (e.kind == PlayEntry::Kind::Screen || e.kind == PlayEntry::Kind::Step) write_scene(transcript, e.time);
+            if (e.kind == PlayEntry::Kind::Screen || e.kind == PlayEntry::Kind::Step) scene.write_whole(transcript, e.time);
+            if (e.kind == PlayEntry::Kind::Sound) scene.write_changes(transcript, e.time);
         }
     });
     p.set_progress([&](std::string_view screen, std::string_view step, double time) { progress.show(screen, step, time); });

@@ -71,7 +71,7 @@ TEST_F(LumbriskRunTest, PlaysTheGameWithinAShortBoundAndExitsZero) {
                              "sound      play #1 background5.mp3 (loop, volume 0.30)", "touch      tap (",
                              "step       main menu: tap the play button", "log        main: engine_app_init",
                              "scene      main menu (MainScreen), 8 nodes\n            scene (512, 384)\n",
-                             "sound      stop #"})
+                             "sound      stop #", "scene      changed, "})
         EXPECT_NE(r.transcript.find(line), std::string::npos) << line;
 }
 

@@ -137,4 +137,24 @@ TEST_F(SceneLines, TheSceneIsListedInDrawOrderIndentedByDepth) {
     EXPECT_EQ(DrawnSceneLines(), expected);
 }
 
+struct ChangeCase {
+    const char* fault;
+    std::vector<std::string> before, after, changes;
+};
+
+TEST(SceneChanges, OnlyWhatChangedInListingOrder) {
+    const ChangeCase cases[] = {
+        {"no change, no lines", {"a", "b"}, {"a", "b"}, {}},
+        {"a moved node is a line gone and a line come", {"a", "b (1, 1)", "c"}, {"a", "b (2, 1)", "c"},
+         {"- b (1, 1)", "+ b (2, 1)"}},
+        {"a node shown and one hidden", {"a", "b", "c"}, {"a", "c", "d"}, {"- b", "+ d"}},
+        {"a node drawn later now", {"x", "a", "b"}, {"a", "b", "x"}, {"- x", "+ x"}},
+        {"from nothing", {}, {"a"}, {"+ a"}},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.fault);
+        EXPECT_EQ(SceneChanges(c.before, c.after), c.changes);
+    }
+}
+
 }  // namespace
