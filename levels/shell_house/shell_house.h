@@ -18,6 +18,7 @@
 #include "eng/node.h"
 #include "eng/sprite.h"
 #include "eng/touch.h"
+#include "levels/common/walking_character.h"
 #include "levels/shell_house/shell_house_tuning.h"
 
 class coin_panal;
@@ -97,11 +98,8 @@ private:
     void SetRegionPoints(int region);
 
     // character
+    kit::WalkingCharacter Walker();
     void SetMood(const char* animation);
-    bool IsOutOnWalk() const;
-    void StopWalk();
-    void HurryHome(std::function<void()> then);
-    void Cheer();
     void TouchBeganIdle();
     void TouchEndedIdle();
 

@@ -2,32 +2,50 @@
 // without a touch, the cheer after each step; the tool-complete burst with its praise
 // voice, and the level end.
 #include "app/globals.h"
-#include "eng/action.h"
-#include "eng/audio.h"
-#include "eng/random.h"
 #include "levels/common/burst.h"
 #include "levels/common/scene_frame.h"
+#include "levels/common/walking_character.h"
 #include "levels/tree_trunk_house/tree_trunk_house_view.h"
 
 using namespace tree_trunk;
 using eng::Vec2;
-namespace act = eng::act;
 
 namespace {
-constexpr int kMoodStand = 1, kMoodWalk = 2, kMoodLaugh = 3;
-constexpr int kCheerJump = 1;
+
+constexpr kit::WalkingCharacterSettings kCharacterWalk{
+    .mood_timer = kRandomTimer,
+    .mood_interval = kRandomAnimInterval,
+    .mood_first = kRandomAnimFirst,
+    .mood_after_cheer = kRandomAnimAfterCheer,
+    .away = kWalkAwayPoint,
+    .home = kWalkHomePoint,
+    .walk_time = kWalkTime,
+    .pause_min = kWalkPauseMin,
+    .pause_max = kWalkPauseMax,
+    .back_rest = kWalkBackRest,
+    .hurry_home_time = kHurryHomeTime,
+    .cheer_rest = kCheerRest,
+    .out_min_x = kOutOnWalkMinX,
+    .out_max_x = kOutOnWalkMaxX,
+    .home_x = kHomeX,
+    .scale = kCharacterScale,
+    .walk_sound = kWalkSound,
+    .watch_sound = kLaughSound,
+    .cheer_jump_sound = kLaughSound,
+    .cheer_laugh_sound = kLaughSound,
+};
+
 }  // namespace
 
-void TreeTrunkHouse_View::SetMood(const char* animation) { Character->set_animation(0, animation, true); }
-
-bool TreeTrunkHouse_View::IsOutOnWalk() const {
-    const float x = Character->x();
-    return x >= kOutOnWalkMinX && x <= kOutOnWalkMaxX;
-}
-
-// The random mood every 4 s, first after `first_delay`; restarting replaces the running one.
-void TreeTrunkHouse_View::StartMoods(float first_delay) {
-    ScheduleRepeating(kRandomTimer, [this](float dt) { RandomAnimation(dt); }, kRandomAnimInterval, -1, first_delay);
+kit::WalkingCharacter TreeTrunkHouse_View::Walker() {
+    return {.layer = this,
+            .character = Character,
+            .random_mood = [this](float dt) { RandomAnimation(dt); },
+            .random_anim_no = &RandomAnimNo,
+            .happy_anim_no = &HappyAnimNo,
+            .walk_sound_id = &WalkSoundId,
+            .idle_fired = &IdleFired,
+            .settings = kCharacterWalk};
 }
 
 // The sad face 10 s from now, and every 10 s after.
@@ -39,16 +57,16 @@ void TreeTrunkHouse_View::ArmCharacterTimers() {
     IdleTimerOn = 1;
     IdleFired = true;
     StartIdleTimer();
-    StartMoods(kRandomAnimFirst);
+    kit::StartMoods(Walker(), kRandomAnimFirst);
 }
 
+// Every touch restarts the idle timer; after the sad face it brings the random moods back.
 void TreeTrunkHouse_View::TouchBeganIdleBlock() {
     if (IdleTimerOn != 1) return;
     unschedule(kIdleTimer);
     if (IdleFired) {
         IdleFired = false;
-        const bool walking = RandomAnimNo == kMoodWalk && (Character->has_running_actions() || Character->x() > kHomeX);
-        if (!walking) StartMoods(kRandomAnimFirst);
+        if (!kit::IsOnWalk(Walker())) kit::StartMoods(Walker(), kRandomAnimFirst);
     }
     StartIdleTimer();
 }
@@ -59,104 +77,13 @@ void TreeTrunkHouse_View::TouchEndedIdleBlock() {
     StartIdleTimer();
 }
 
-// A walk cut short also silences its footsteps.
-void TreeTrunkHouse_View::StopWalk() {
-    Character->stop_all_actions();
-    eng::audio::stop(WalkSoundId);
-}
+void TreeTrunkHouse_View::RandomAnimation(float) { kit::RandomMood(Walker()); }
 
-void TreeTrunkHouse_View::RandomAnimation(float) {
-    RandomAnimNo = eng::random::uniform_int(1, 3);
-    if (RandomAnimNo == kMoodStand) {
-        SetMood(kAnimNormal);
-    } else if (RandomAnimNo == kMoodLaugh) {
-        SetMood(kAnimLaugh);
-    } else {
-        unschedule(kRandomTimer);
-        StopWalk();
-        SetMood(kAnimWalk);
-        CharacterWalkAnimation();
-    }
-}
+void TreeTrunkHouse_View::CharacterWalkAnimation() { kit::WalkAwayAndBack(Walker()); }
 
-void TreeTrunkHouse_View::CharacterWalkAnimation() {
-    SetMood(kAnimWalk);
-    WalkSoundId = eng::audio::play(kWalkSound);
-    const int pause = eng::random::uniform_int(kWalkPauseMin, kWalkPauseMax);
-    Character->run_action(act::seq(
-        act::move_to(kWalkTime, kWalkAwayPoint),
-        act::call([this] {
-            eng::audio::stop(WalkSoundId);
-            SetMood(kAnimWatching);
-            eng::audio::play(kLaughSound);
-        }),
-        act::delay(pause),
-        act::call([this] { Character->set_scale(kCharacterScale, kCharacterScale); }),
-        act::call([this] {
-            WalkSoundId = eng::audio::play(kWalkSound);
-            SetMood(kAnimWalk);
-        }),
-        act::move_to(kWalkTime, kWalkHomePoint),
-        act::call([this] {
-            eng::audio::stop(WalkSoundId);
-            SetMood(kAnimNormal);
-            Character->set_scale_x(-kCharacterScale);
-        }),
-        act::delay(kWalkBackRest),
-        act::call([this] { StartMoods(kRandomAnimFirst); })));
-}
+void TreeTrunkHouse_View::ToolComplateAnimation() { kit::CheerAfterStep(Walker()); }
 
-// Cuts the walk short and brings the character home in a hurry; then() runs at home.
-void TreeTrunkHouse_View::HurryHome(std::function<void()> then) {
-    StopWalk();
-    SetMood(kAnimWalk);
-    Character->run_action(act::seq(
-        act::call([this] { Character->set_scale(kCharacterScale, kCharacterScale); }),
-        act::call([this] {
-            eng::audio::stop(WalkSoundId);
-            WalkSoundId = eng::audio::play(kWalkSound);
-        }),
-        act::move_to(kHurryHomeTime, kWalkHomePoint),
-        act::call([this, then = std::move(then)] {
-            eng::audio::stop(WalkSoundId);
-            Character->set_scale_x(-kCharacterScale);
-            then();
-        })));
-}
-
-void TreeTrunkHouse_View::Cheer() {
-    HappyAnimNo = eng::random::uniform_int(1, 2);
-    eng::audio::play(kLaughSound);
-    SetMood(HappyAnimNo == kCheerJump ? kAnimHappyJump : kAnimLaugh);
-}
-
-void TreeTrunkHouse_View::ToolComplateAnimation() {
-    auto restart_moods = [this] { StartMoods(kRandomAnimAfterCheer); };
-    if (RandomAnimNo == kMoodWalk) {
-        SetMood(kAnimNormal);
-        if (!IsOutOnWalk()) return;  // a walk that has just begun goes on
-        HurryHome([this, restart_moods] {
-            Cheer();
-            Character->run_action(act::seq(act::delay(kCheerRest), act::call(restart_moods)));
-        });
-        return;
-    }
-    Cheer();
-    restart_moods();
-}
-
-void TreeTrunkHouse_View::IdelAnimation(float) {
-    IdleFired = true;
-    unschedule(kRandomTimer);
-    StopWalk();
-    if (RandomAnimNo == kMoodWalk) {
-        SetMood(kAnimNormal);
-        if (IsOutOnWalk()) HurryHome([this] { SetMood(kAnimSad); });
-        else SetMood(kAnimSad);
-        return;
-    }
-    SetMood(kAnimSad);
-}
+void TreeTrunkHouse_View::IdelAnimation(float) { kit::SadWhenIdle(Walker()); }
 
 // ---- tool-complete burst and praise ----
 

@@ -20,6 +20,7 @@
 #include "eng/touch.h"
 #include "levels/common/burst.h"
 #include "levels/common/tool_tray.h"
+#include "levels/common/walking_character.h"
 #include "levels/tree_trunk_house/tree_trunk_house_tuning.h"
 
 class coin_panal;
@@ -134,16 +135,11 @@ private:
     void LayStone(int k);
 
     // character
-    void StopWalk();
-    void HurryHome(std::function<void()> then);
-    void Cheer();
+    kit::WalkingCharacter Walker();
     void TouchBeganIdleBlock();
     void TouchEndedIdleBlock();
     void ArmCharacterTimers();
-    void StartMoods(float first_delay);
     void StartIdleTimer();
-    bool IsOutOnWalk() const;
-    void SetMood(const char* animation);
     kit::PraiseVoice Praise();
 
     // piece helpers: number n from 1, null outside the array
