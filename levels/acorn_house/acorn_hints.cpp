@@ -9,6 +9,14 @@ using eng::Vec2;
 
 namespace {
 
+kit::PointingHand Hand(eng::Sprite* pointer) {
+    return {.hand = pointer,
+            .glide_seconds = kGlideTime,
+            .fade_seconds = kGlideFade,
+            .pulse_seconds = kPulseTime,
+            .shrink = kPulseShrink};
+}
+
 // The first of `targets` that is still open, or null.
 template <size_t N>
 eng::Sprite* FirstOpen(const std::array<eng::Sprite*, N>& targets, std::initializer_list<int> order) {
@@ -62,22 +70,9 @@ void Acorn_House_View::ShowHandHint(int hint) {
 }
 
 void Acorn_House_View::OneWayHandMove(Vec2 from, Vec2 to, int rotation, float delay, float scale, int repeat) {
-    kit::OneWayHandMove(HandPointer, {.from = from,
-                                      .to = to,
-                                      .delay = delay,
-                                      .scale = scale,
-                                      .repeat = repeat,
-                                      .rotation = static_cast<float>(rotation),
-                                      .glide_seconds = kGlideTime,
-                                      .fade_seconds = kGlideFade});
+    kit::GlideHand(Hand(HandPointer), from, to, rotation, delay, scale, repeat);
 }
 
 void Acorn_House_View::HandTapEffect(Vec2 at, float delay, float scale, int repeat, int rotation) {
-    kit::HandTapEffect(HandPointer, {.at = at,
-                                     .delay = delay,
-                                     .scale = scale,
-                                     .repeat = repeat,
-                                     .rotation = static_cast<float>(rotation),
-                                     .pulse_seconds = kPulseTime,
-                                     .shrink = kPulseShrink});
+    kit::TapHand(Hand(HandPointer), at, delay, scale, repeat, rotation);
 }

@@ -28,6 +28,27 @@ void HandTapEffect(Node* hand, const TapHint& hint) {
     hand->run_action(act::seq(act::delay(hint.delay), act::fade_to(0, 255), act::repeat(std::move(pulse), hint.repeat)));
 }
 
+void GlideHand(const PointingHand& hand, Vec2 from, Vec2 to, int rotation, float delay, float scale, int repeat) {
+    OneWayHandMove(hand.hand, {.from = from,
+                               .to = to,
+                               .delay = delay,
+                               .scale = scale,
+                               .repeat = repeat,
+                               .rotation = static_cast<float>(rotation),
+                               .glide_seconds = hand.glide_seconds,
+                               .fade_seconds = hand.fade_seconds});
+}
+
+void TapHand(const PointingHand& hand, Vec2 at, float delay, float scale, int repeat, int rotation) {
+    HandTapEffect(hand.hand, {.at = at,
+                              .delay = delay,
+                              .scale = scale,
+                              .repeat = repeat,
+                              .rotation = static_cast<float>(rotation),
+                              .pulse_seconds = hand.pulse_seconds,
+                              .shrink = hand.shrink});
+}
+
 void StopHandHint(Node* hand, const HintStop& stop) {
     if (hand != nullptr) {
         hand->stop_all_actions();

@@ -40,6 +40,23 @@ struct TapHint {
 // [scale to scale - shrink, scale back]. Stays where it is when done.
 void HandTapEffect(eng::Node* hand, const TapHint& hint);
 
+// A level's pointing hand with its timings, for the levels whose own hint calls give the
+// place, wait, size and rounds by position (their OneWayHandMove and HandTapEffect).
+struct PointingHand {
+    eng::Node* hand = nullptr;
+    double glide_seconds = 1.0;  // the glide's move to its target
+    double fade_seconds = 0.5;   // the glide's fade out there
+    double pulse_seconds = 0.3;  // each half of a tap pulse
+    float shrink = 0.1f;         // the tap pulse's dip in scale
+};
+
+// The glide from `from` to `to`: rotation in degrees, delay in seconds, repeat in rounds
+// (-1: for as long as the scene lives).
+void GlideHand(const PointingHand& hand, eng::Vec2 from, eng::Vec2 to, int rotation, float delay, float scale,
+               int repeat);
+// The tap pulse at `at`, in the same units.
+void TapHand(const PointingHand& hand, eng::Vec2 at, float delay, float scale, int repeat, int rotation);
+
 struct HintStop {
     bool park = true;          // move the hand to the parking spot (else it stays put)
     eng::Vec2 parking = kParkingSpot;

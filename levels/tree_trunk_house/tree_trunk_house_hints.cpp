@@ -14,27 +14,23 @@ namespace {
 constexpr int kNoRotation = 0;
 constexpr float kNoDelay = 0;
 constexpr float kFullScale = 1;
+
+kit::PointingHand Hand(eng::Sprite* pointer) {
+    return {.hand = pointer,
+            .glide_seconds = kGlideTime,
+            .fade_seconds = kGlideFadeTime,
+            .pulse_seconds = kTapTime,
+            .shrink = kTapShrink};
+}
+
 }  // namespace
 
 void TreeTrunkHouse_View::OneWayHandMove(Vec2 from, Vec2 to, int rotation, float delay, float scale, int repeat) {
-    kit::OneWayHandMove(HandPointer, {.from = from,
-                                      .to = to,
-                                      .delay = delay,
-                                      .scale = scale,
-                                      .repeat = repeat,
-                                      .rotation = static_cast<float>(rotation),
-                                      .glide_seconds = kGlideTime,
-                                      .fade_seconds = kGlideFadeTime});
+    kit::GlideHand(Hand(HandPointer), from, to, rotation, delay, scale, repeat);
 }
 
 void TreeTrunkHouse_View::HandTapEffect(Vec2 at, float delay, float scale, int repeat, int rotation) {
-    kit::HandTapEffect(HandPointer, {.at = at,
-                                     .delay = delay,
-                                     .scale = scale,
-                                     .repeat = repeat,
-                                     .rotation = static_cast<float>(rotation),
-                                     .pulse_seconds = kTapTime,
-                                     .shrink = kTapShrink});
+    kit::TapHand(Hand(HandPointer), at, delay, scale, repeat, rotation);
 }
 
 void TreeTrunkHouse_View::Round1Indi1(Vec2 at, float delay, float scale, int repeat, int ring) {
