@@ -13,6 +13,7 @@
 #include "eng/audio.h"
 #include "eng/random.h"
 #include "eng/store.h"
+#include "picture_index.h"
 
 // The game defines the start-up hook; the engine links without it (its own tests).
 extern "C" void engine_app_init() __attribute__((weak));
@@ -200,18 +201,53 @@ std::vector<Node*> Host::all_nodes() {
     return out;
 }
 
-Sprite* Host::find_picture(const std::string& picture) {
-    for (Node* n : all_nodes())
-        if (auto* s = dynamic_cast<Sprite*>(n); s && s->picture() == picture) return s;
-    return nullptr;
+namespace {
+
+// Where a node comes in the scene's drawing order (the order of all_nodes()): the steps
+// from the root, each a child's place among its siblings and whether it draws before its
+// parent. Keys compare as the nodes draw.
+using DrawKey = std::vector<uint64_t>;
+constexpr uint64_t kBeforeParent = 0, kTheNodeItself = 1, kAfterParent = 2;
+constexpr int kSideShift = 40;
+
+DrawKey draw_key(const Node* node) {
+    DrawKey key{kTheNodeItself << kSideShift};
+    for (const Node* n = node; n->parent(); n = n->parent()) {
+        const auto& siblings = n->parent()->children();
+        const auto at = std::find_if(siblings.begin(), siblings.end(), [n](const auto& c) { return c.get() == n; });
+        const uint64_t side = n->local_order() < 0 ? kBeforeParent : kAfterParent;
+        key.push_back(side << kSideShift | uint64_t(at - siblings.begin()));
+    }
+    std::reverse(key.begin(), key.end());
+    return key;
 }
 
-std::vector<Sprite*> Host::find_pictures(const std::string& picture) {
+// The sprites of that picture under the running scene, in drawing order.
+std::vector<Sprite*> shown_sprites(const std::string& picture) {
     std::vector<Sprite*> out;
-    for (Node* n : all_nodes())
-        if (auto* s = dynamic_cast<Sprite*>(n); s && s->picture() == picture) out.push_back(s);
+    const Scene* running = Host::scene();
+    const std::vector<Sprite*>* sprites = picture_index::sprites_of(picture);
+    if (!running || !sprites) return out;
+    std::vector<std::pair<DrawKey, Sprite*>> keyed;
+    for (Sprite* s : *sprites) {
+        const Node* root = s;
+        while (root->parent()) root = root->parent();
+        if (root == running) keyed.emplace_back(draw_key(s), s);
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    out.reserve(keyed.size());
+    for (auto& [key, s] : keyed) out.push_back(s);
     return out;
 }
+
+}  // namespace
+
+Sprite* Host::find_picture(const std::string& picture) {
+    const auto sprites = shown_sprites(picture);
+    return sprites.empty() ? nullptr : sprites.front();
+}
+
+std::vector<Sprite*> Host::find_pictures(const std::string& picture) { return shown_sprites(picture); }
 
 Node* Host::find_name(const std::string& name) {
     for (Node* n : all_nodes())
