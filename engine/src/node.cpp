@@ -106,15 +106,18 @@ void Node::reorder_child(Node* child, int local_order) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [child](const std::shared_ptr<Node>& c) { return c.get() == child; });
     if (it == children_.end()) return;
+    std::shared_ptr<Node> moved = std::move(*it);
+    children_.erase(it);
     child->local_order_ = local_order;
     child->arrival_ = next_arrival_++;  // a reordered node arrives anew among its equals
-    std::stable_sort(children_.begin(), children_.end(),
-                     [](const std::shared_ptr<Node>& l, const std::shared_ptr<Node>& r) {
-                         return draws_before(l, r, l->arrival_, r->arrival_);
-                     });
+    // The newest arrival goes after every sibling of its order or below.
+    auto at = std::upper_bound(children_.begin(), children_.end(), local_order,
+                               [](int order, const std::shared_ptr<Node>& c) { return order < c->local_order(); });
+    children_.insert(at, std::move(moved));
 }
 
 void Node::set_local_order(int order) {
+    if (order == local_order_) return;  // called on every touch move by some tools: no work
     if (parent_)
         parent_->reorder_child(this, order);
     else

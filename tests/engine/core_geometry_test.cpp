@@ -177,6 +177,12 @@ TEST_F(CoreGeometry, ChildrenDrawByLocalOrderThenArrival) {
     EXPECT_EQ(names(), "d-1 a0 c0 b1 ");
     parent->reorder_child(parent->children()[1].get(), 0);  // a0 again
     EXPECT_EQ(names(), "d-1 c0 b1 a0 ");
+    // Set to the order it has (a tool does so on every move), a node stays where it is.
+    b1->set_local_order(0);
+    EXPECT_EQ(names(), "d-1 c0 b1 a0 ");
+    // A new order moves it alone among its new equals.
+    b1->set_local_order(-1);
+    EXPECT_EQ(names(), "d-1 b1 c0 a0 ");
 }
 
 TEST_F(CoreGeometry, OpacityAndTagReadBackExactly) {
