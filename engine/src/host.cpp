@@ -206,20 +206,20 @@ namespace {
 // Where a node comes in the scene's drawing order (the order of all_nodes()): the steps
 // from the root, each a child's place among its siblings and whether it draws before its
 // parent. Keys compare as the nodes draw.
-using DrawKey = std::vector<uint64_t>;
 constexpr uint64_t kBeforeParent = 0, kTheNodeItself = 1, kAfterParent = 2;
 constexpr int kSideShift = 40;
 
-DrawKey draw_key(const Node* node) {
-    DrawKey key{kTheNodeItself << kSideShift};
+// Appends the node's key to `keys`, root first.
+void append_draw_key(const Node* node, std::vector<uint64_t>& keys) {
+    const size_t begin = keys.size();
+    keys.push_back(kTheNodeItself << kSideShift);
     for (const Node* n = node; n->parent(); n = n->parent()) {
         const auto& siblings = n->parent()->children();
         const auto at = std::find_if(siblings.begin(), siblings.end(), [n](const auto& c) { return c.get() == n; });
         const uint64_t side = n->local_order() < 0 ? kBeforeParent : kAfterParent;
-        key.push_back(side << kSideShift | uint64_t(at - siblings.begin()));
+        keys.push_back(side << kSideShift | uint64_t(at - siblings.begin()));
     }
-    std::reverse(key.begin(), key.end());
-    return key;
+    std::reverse(keys.begin() + long(begin), keys.end());
 }
 
 // The sprites of that picture under the running scene, in drawing order.
@@ -228,15 +228,31 @@ std::vector<Sprite*> shown_sprites(const std::string& picture) {
     const Scene* running = Host::scene();
     const std::vector<Sprite*>* sprites = picture_index::sprites_of(picture);
     if (!running || !sprites) return out;
-    std::vector<std::pair<DrawKey, Sprite*>> keyed;
     for (Sprite* s : *sprites) {
         const Node* root = s;
         while (root->parent()) root = root->parent();
-        if (root == running) keyed.emplace_back(draw_key(s), s);
+        if (root == running) out.push_back(s);
     }
-    std::sort(keyed.begin(), keyed.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
-    out.reserve(keyed.size());
-    for (auto& [key, s] : keyed) out.push_back(s);
+    if (out.size() < 2) return out;
+    // Reused between calls: the players ask many times a frame.
+    static std::vector<uint64_t> keys;
+    struct Keyed {
+        Sprite* sprite;
+        size_t begin, end;
+    };
+    static std::vector<Keyed> keyed;
+    keys.clear();
+    keyed.clear();
+    for (Sprite* s : out) {
+        const size_t begin = keys.size();
+        append_draw_key(s, keys);
+        keyed.push_back({s, begin, keys.size()});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& l, const Keyed& r) {
+        return std::lexicographical_compare(keys.begin() + long(l.begin), keys.begin() + long(l.end),
+                                            keys.begin() + long(r.begin), keys.begin() + long(r.end));
+    });
+    for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].sprite;
     return out;
 }
 
