@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "eng/audio.h"
 #include "eng/host.h"
 #include "eng/sprite.h"
 #include "levels/flower_house/flower_tuning.h"
@@ -36,12 +35,6 @@ constexpr double kGlideWatch = 1.6;           // seconds the child watches the h
 constexpr float kRubReach = 70;               // half the length of a rub stroke
 constexpr int kRubFrames = 3000;              // frames of rubbing before the player gives up
 
-
-size_t Heard(const char* file) {
-    const auto& history = eng::audio::history();
-    return static_cast<size_t>(std::count_if(history.begin(), history.end(),
-                                             [file](const eng::audio::Sound& s) { return s.file == file; }));
-}
 
 std::vector<std::string> Numbered(const char* pattern, int count) {
     std::vector<std::string> names;
@@ -121,8 +114,8 @@ private:
     // Picks the tool up and drags it to the target until `items` items are taken over.
     bool use_tool(const char* what, const Finder& tool, const Finder& target, const char* accept_sound, int items) {
         p_.begin(kScreen, what);
-        const size_t start = Heard(accept_sound);
-        for (int tries = 0; Heard(accept_sound) - start < static_cast<size_t>(items); ++tries) {
+        const size_t start = p_.heard(accept_sound);
+        for (int tries = 0; p_.heard(accept_sound) - start < static_cast<size_t>(items); ++tries) {
             if (tries >= items * kDragTries) return p_.fail("the tool never took over at its target");
             if (!pick_up(tool)) return false;
             eng::Sprite* goal = nullptr;
@@ -139,8 +132,8 @@ private:
     bool clear_litter() {
         p_.begin(kScreen, "litter");
         const Finder piece = [] { return Still(Numbered(fl::kWastePattern, fl::kLitter), 1e9f, true); };
-        const size_t start = Heard(fl::kPopSound);
-        for (int tries = 0; Heard(fl::kPopSound) - start < static_cast<size_t>(fl::kLitter); ++tries) {
+        const size_t start = p_.heard(fl::kPopSound);
+        for (int tries = 0; p_.heard(fl::kPopSound) - start < static_cast<size_t>(fl::kLitter); ++tries) {
             if (tries >= fl::kLitter * kDragTries) return p_.fail("a piece never went into the dustbin");
             if (!pick_up(piece)) return false;
             eng::Sprite* bin = Host::find_picture(fl::kDustbinFrontPicture);
@@ -168,8 +161,8 @@ private:
     bool fit_doors() {
         p_.begin(kScreen, "doors");
         const Finder door = InTray(Numbered(fl::kDoorThumbPattern, fl::kDoors));
-        const size_t start = Heard(fl::kPopSound);
-        for (int tries = 0; Heard(fl::kPopSound) - start < static_cast<size_t>(fl::kDoors); ++tries) {
+        const size_t start = p_.heard(fl::kPopSound);
+        for (int tries = 0; p_.heard(fl::kPopSound) - start < static_cast<size_t>(fl::kDoors); ++tries) {
             if (tries >= fl::kDoors * kDragTries) return p_.fail("a door never fitted");
             if (!pick_up(door)) return false;
             std::vector<Vec2> openings;
@@ -226,9 +219,9 @@ private:
         for (int tries = 0; tries < kPickTries; ++tries) {
             eng::Sprite* tool = nullptr;
             if (!p_.wait_until([&] { return (tool = find()) != nullptr; }, "the tool resting", kToolBound)) return false;
-            const size_t before = Heard(fl::kPickSound);
+            const size_t before = p_.heard(fl::kPickSound);
             finger_.down(Host::center_of(tool));
-            if (Heard(fl::kPickSound) > before) return true;
+            if (p_.heard(fl::kPickSound) > before) return true;
             finger_.up();
             p_.wait(kRetryWait);
         }
@@ -238,8 +231,8 @@ private:
     // Drags over the targets in turn, then scribbles around the first until the tool takes
     // over; lifts the finger either way (a tool that did not take over goes home by itself).
     bool drag_until_accepted(const std::vector<Vec2>& targets, const char* accept_sound) {
-        const size_t before = Heard(accept_sound);
-        auto accepted = [&] { return Heard(accept_sound) > before; };
+        const size_t before = p_.heard(accept_sound);
+        auto accepted = [&] { return p_.heard(accept_sound) > before; };
         bool done = false;
         for (size_t i = 0; !done && i < targets.size(); ++i) done = slide_to(Finger::clamp(targets[i]), accepted);
         const Vec2 centre = targets.empty() ? finger_.at() : targets.front();

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "eng/audio.h"
 #include "eng/host.h"
 #include "eng/nodes.h"
 #include "eng/sprite.h"
@@ -39,12 +38,6 @@ constexpr float kSearchRadius = 200;
 constexpr float kPaintRow = 36;
 constexpr float kPaintMargin = 50;
 constexpr int kPaintSweeps = 4;
-
-size_t Heard(const char* file) {
-    const auto& history = eng::audio::history();
-    return static_cast<size_t>(std::count_if(history.begin(), history.end(),
-                                             [file](const eng::audio::Sound& s) { return s.file == file; }));
-}
 
 std::vector<std::string> Numbered(const char* pattern, int count) {
     std::vector<std::string> names;
@@ -150,8 +143,8 @@ private:
                   const char* accept_sound = mh::kAcceptSound) {
         p_.begin(kScreen, what);
         accept_ = accept_sound;
-        const size_t start = Heard(accept_);
-        for (int tries = 0; Heard(accept_) - start < static_cast<size_t>(items); ++tries) {
+        const size_t start = p_.heard(accept_);
+        for (int tries = 0; p_.heard(accept_) - start < static_cast<size_t>(items); ++tries) {
             if (tries >= items * kDragTries) return p_.fail("the tool never took over at its target");
             if (!pick_up(tool)) return false;
             eng::Sprite* goal = nullptr;
@@ -176,10 +169,10 @@ private:
         };
         for (int tries = 0; lying() != nullptr; ++tries) {
             if (tries >= mh::kLeaves * kTapTries) return p_.fail("a leaf never came off");
-            const size_t before = Heard(mh::kPickSound);
+            const size_t before = p_.heard(mh::kPickSound);
             p_.tap_at(Host::center_of(lying()));
             p_.frame();
-            p_.wait(Heard(mh::kPickSound) > before ? kLeafWait : kRetryWait);
+            p_.wait(p_.heard(mh::kPickSound) > before ? kLeafWait : kRetryWait);
         }
         return true;
     }
@@ -211,9 +204,9 @@ private:
             eng::Sprite* tool = nullptr;
             if (!p_.wait_until([&] { return (tool = tool_finder()) != nullptr; }, "the tool in the tray", kToolBound))
                 return false;
-            const size_t before = Heard(mh::kPickSound);
+            const size_t before = p_.heard(mh::kPickSound);
             finger_.down(Host::center_of(tool));
-            if (Heard(mh::kPickSound) > before) return true;
+            if (p_.heard(mh::kPickSound) > before) return true;
             finger_.up();
             p_.wait(kRetryWait);
         }
@@ -223,8 +216,8 @@ private:
     // Drags to the target (following it while it moves), then scribbles around it until the
     // tool takes over; lifts the finger either way.
     bool drag_until_accepted(eng::Sprite* goal) {
-        const size_t before = Heard(accept_);
-        auto accepted = [&] { return Heard(accept_) > before; };
+        const size_t before = p_.heard(accept_);
+        auto accepted = [&] { return p_.heard(accept_) > before; };
         bool done = false;
         for (int chase = 0; !done && chase < 3; ++chase) done = slide_to(Finger::clamp(Host::center_of(goal)), accepted);
         for (float r = kSearchStep; !done && r <= kSearchRadius; r += kSearchStep)

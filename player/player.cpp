@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -184,17 +185,33 @@ void Player::read_bridge_and_sounds() {
     const auto& calls = BridgeCalls();
     if (calls.size() < seen_bridge_) seen_bridge_ = calls.size();  // cleared or trimmed: go on from here
     for (; seen_bridge_ < calls.size(); ++seen_bridge_) emit(PlayEntry::Kind::Bridge, describe(calls[seen_bridge_]));
-    const auto& sounds = eng::audio::history();
+    // Only the sounds played since the last look; plays and changes in the order they
+    // were called.
+    const auto sounds = eng::audio::played_after(int(seen_sounds_));
     const auto& changes = eng::audio::changes();
-    if (sounds.size() < seen_sounds_ || changes.size() < seen_changes_) seen_sounds_ = seen_changes_ = 0;  // reset
-    // Plays and changes in the order they were called.
+    if (changes.size() < seen_changes_) seen_sounds_ = seen_changes_ = 0;  // reset
+    size_t next = 0;
+    const auto emit_sounds_up_to = [&](size_t last_id) {
+        for (; next < sounds.size() && size_t(sounds[next].id) <= last_id; ++next) {
+            seen_sounds_ = size_t(sounds[next].id);
+            emit(PlayEntry::Kind::Sound, describe(sounds[next]));
+        }
+    };
     for (; seen_changes_ < changes.size(); ++seen_changes_) {
         const eng::audio::Change& change = changes[seen_changes_];
-        for (; seen_sounds_ < std::min(sounds.size(), size_t(change.last_play)); ++seen_sounds_)
-            emit(PlayEntry::Kind::Sound, describe(sounds[seen_sounds_]));
+        emit_sounds_up_to(size_t(change.last_play));
         emit(PlayEntry::Kind::Sound, describe(change));
     }
-    for (; seen_sounds_ < sounds.size(); ++seen_sounds_) emit(PlayEntry::Kind::Sound, describe(sounds[seen_sounds_]));
+    emit_sounds_up_to(SIZE_MAX);
+}
+
+size_t Player::heard(const std::string& file) {
+    for (const eng::audio::Sound& sound : eng::audio::played_after(heard_sound_id_)) {
+        heard_sound_id_ = sound.id;
+        ++times_heard_[sound.file];
+    }
+    const auto it = times_heard_.find(file);
+    return it == times_heard_.end() ? 0 : it->second;
 }
 
 void Player::observe() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "eng/host.h"
 
@@ -78,6 +79,9 @@ public:
 
     // Notes what changed since the last look (every frame the player steps looks itself).
     void observe();
+    // How many times the sound file was played since the engine's last reset; reads only
+    // the sounds played since the last call.
+    size_t heard(const std::string& file);
 
 private:
     void emit(PlayEntry::Kind kind, std::string text);
@@ -93,6 +97,8 @@ private:
     std::string failure_;
     const void* last_scene_ = nullptr;
     size_t seen_bridge_ = 0;
-    size_t seen_sounds_ = 0;
+    size_t seen_sounds_ = 0;  // the id of the last sound noted
     size_t seen_changes_ = 0;
+    int heard_sound_id_ = 0;  // the last sound counted by heard()
+    std::unordered_map<std::string, size_t> times_heard_;
 };

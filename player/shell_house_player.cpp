@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "eng/audio.h"
 #include "eng/host.h"
 #include "eng/nodes.h"
 #include "eng/sprite.h"
@@ -35,12 +34,6 @@ constexpr int kPaintPasses = 4;
 constexpr int kSearchPoints = 16;
 constexpr float kSearchStep = 24;
 constexpr float kSearchRadius = 216;
-
-size_t Heard(const char* file) {
-    const auto& history = eng::audio::history();
-    return static_cast<size_t>(std::count_if(history.begin(), history.end(),
-                                             [file](const eng::audio::Sound& s) { return s.file == file; }));
-}
 
 std::vector<std::string> Numbered(const char* pattern, int count) {
     std::vector<std::string> names;
@@ -149,9 +142,9 @@ private:
             if (!p_.wait_until([&] { return (tool = RestingInTray(pictures)) != nullptr; }, "the tool resting in the tray",
                                kToolBound))
                 return nullptr;
-            const size_t before = Heard(sh::kPickSound);
+            const size_t before = p_.heard(sh::kPickSound);
             finger_.down(Host::center_of(tool));
-            if (Heard(sh::kPickSound) > before) return tool;
+            if (p_.heard(sh::kPickSound) > before) return tool;
             finger_.up();
             p_.wait(kRetryWait);
         }
@@ -181,9 +174,9 @@ private:
                 return false;
             eng::Sprite* piece = Shown(litter, [](eng::Sprite* s) { return s->opacity() == sh::kOpen; });
             if (piece == nullptr) return true;
-            const size_t before = Heard(sh::kPickSound);
+            const size_t before = p_.heard(sh::kPickSound);
             finger_.down(Host::center_of(piece));
-            if (Heard(sh::kPickSound) == before) {
+            if (p_.heard(sh::kPickSound) == before) {
                 finger_.up();
                 p_.wait(kRetryWait);
                 continue;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "eng/audio.h"
 #include "eng/host.h"
 #include "eng/sprite.h"
 #include "levels/tree_trunk_house/tree_trunk_house_tuning.h"
@@ -33,12 +32,6 @@ constexpr int kSearchPoints = 16;
 constexpr float kSearchStep = 24;
 constexpr float kSearchRadius = 264;
 constexpr double kGlideWatch = 1.6;           // seconds the child watches the hand glide
-
-size_t Heard(const char* file) {
-    const auto& history = eng::audio::history();
-    return static_cast<size_t>(std::count_if(history.begin(), history.end(),
-                                             [file](const eng::audio::Sound& s) { return s.file == file; }));
-}
 
 // A tool of one of these pictures that has come into the tray and stands still there.
 eng::Sprite* RestingInTray(const std::vector<std::string>& pictures) {
@@ -108,8 +101,8 @@ private:
     bool use_tool(const char* what, const std::vector<std::string>& thumbs, const std::function<eng::Sprite*()>& target,
                   int items) {
         p_.begin(kScreen, what);
-        const size_t start = Heard(tt::kAcceptSound);
-        for (int tries = 0; Heard(tt::kAcceptSound) - start < static_cast<size_t>(items); ++tries) {
+        const size_t start = p_.heard(tt::kAcceptSound);
+        for (int tries = 0; p_.heard(tt::kAcceptSound) - start < static_cast<size_t>(items); ++tries) {
             if (tries >= items * kDragTries) return p_.fail("the tool never took over at its target");
             if (!pick_up(thumbs)) return false;
             eng::Sprite* goal = nullptr;
@@ -125,8 +118,8 @@ private:
     // The glue's target is shown only by the hand's glide: watch it first, then go there.
     bool glue_roof_edge() {
         p_.begin(kScreen, "glue on the roof edge");
-        const size_t start = Heard(tt::kAcceptSound);
-        for (int tries = 0; Heard(tt::kAcceptSound) == start; ++tries) {
+        const size_t start = p_.heard(tt::kAcceptSound);
+        for (int tries = 0; p_.heard(tt::kAcceptSound) == start; ++tries) {
             if (tries >= kDragTries) return p_.fail("the glue never took over at the roof edge");
             Vec2 goal;
             if (!watch_hand_glide(goal)) return false;
@@ -138,8 +131,8 @@ private:
 
     bool mow_the_lawn() {
         p_.begin(kScreen, "grass cutter");
-        const size_t start = Heard(tt::kMowerSound);
-        for (int tries = 0; Heard(tt::kMowerSound) == start; ++tries) {
+        const size_t start = p_.heard(tt::kMowerSound);
+        for (int tries = 0; p_.heard(tt::kMowerSound) == start; ++tries) {
             if (tries >= kPickTries) return p_.fail("the grass cutter never started");
             eng::Sprite* mower = nullptr;
             if (!p_.wait_until([&] { return (mower = RestingInTray({tt::kMowerPicture})) != nullptr; },
@@ -175,9 +168,9 @@ private:
             if (!p_.wait_until([&] { return (tool = RestingInTray(thumbs)) != nullptr; }, "the tool resting in the tray",
                                kToolBound))
                 return false;
-            const size_t before = Heard(tt::kPickSound);
+            const size_t before = p_.heard(tt::kPickSound);
             finger_.down(Host::center_of(tool));
-            if (Heard(tt::kPickSound) > before) return true;
+            if (p_.heard(tt::kPickSound) > before) return true;
             finger_.up();
             p_.wait(kRetryWait);
         }
@@ -187,8 +180,8 @@ private:
     // Drags to the target, then scribbles around it until the tool takes over; lifts the
     // finger either way (a tool that did not take over goes home by itself).
     bool drag_until_accepted(Vec2 target) {
-        const size_t before = Heard(tt::kAcceptSound);
-        auto accepted = [&] { return Heard(tt::kAcceptSound) > before; };
+        const size_t before = p_.heard(tt::kAcceptSound);
+        auto accepted = [&] { return p_.heard(tt::kAcceptSound) > before; };
         bool done = finger_.slide_until(Finger::clamp(target), accepted);
         for (float r = kSearchStep; !done && r <= kSearchRadius; r += kSearchStep)
             for (int i = 0; !done && i <= kSearchPoints; ++i) {

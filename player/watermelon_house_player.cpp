@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "eng/audio.h"
 #include "eng/host.h"
 #include "eng/sprite.h"
 #include "levels/watermelon_house/watermelon_tuning.h"
@@ -36,12 +35,6 @@ constexpr float kRubRadius = 60;              // circles rubbed around a spot
 constexpr int kRubMoves = 6000;               // moves before a rub gives up
 constexpr double kLeafWait = 0.6;
 
-
-size_t Heard(const std::string& file) {
-    const auto& history = eng::audio::history();
-    return static_cast<size_t>(std::count_if(history.begin(), history.end(),
-                                             [&file](const eng::audio::Sound& s) { return s.file == file; }));
-}
 
 std::string Thumb(int n) { return eng::picture_name(wm::kThumbPattern, n); }
 std::string Use(int n) { return eng::picture_name(wm::kUsePattern, n); }
@@ -119,8 +112,8 @@ private:
     // Along the blinking cut line from one end to the other.
     bool knife() {
         p_.begin(kScreen, "knife");
-        const size_t before = Heard(wm::kKnifeSound);
-        for (int tries = 0; Heard(wm::kKnifeSound) == before; ++tries) {
+        const size_t before = p_.heard(wm::kKnifeSound);
+        for (int tries = 0; p_.heard(wm::kKnifeSound) == before; ++tries) {
             if (tries >= kDragTries) return p_.fail("the knife never started its cut");
             if (!pick_up(Thumb(wm::tool::kKnife))) return false;
             eng::Sprite* line = nullptr;
@@ -128,7 +121,7 @@ private:
                                "the cut line blinking", kTargetBound))
                 return false;
             const eng::Rect box = Host::world_box(line);
-            const auto cut = [&] { return Heard(wm::kKnifeSound) > before; };
+            const auto cut = [&] { return p_.heard(wm::kKnifeSound) > before; };
             slide_to(Finger::clamp({box.min_x(), box.mid_y()}), cut) || slide_to(Finger::clamp({box.max_x(), box.mid_y()}), cut);
             release();
         }
@@ -164,7 +157,7 @@ private:
 
     bool carry() {
         eng::Sprite* spoon = nullptr;
-        const size_t before = Heard(wm::kDropSound);
+        const size_t before = p_.heard(wm::kDropSound);
         for (int tries = 0; tries < kPickTries; ++tries) {
             if (!p_.wait_until([&] {
                     spoon = Player::find_on_screen(Use(wm::tool::kSpoon));
@@ -175,7 +168,7 @@ private:
             finger_.move(finger_.at() + Vec2{4, 0});
             const bool flies = spoon->has_running_actions();
             release();
-            if (flies) return p_.wait_until([&] { return Heard(wm::kDropSound) > before; }, "the piece in the bowl", kTargetBound);
+            if (flies) return p_.wait_until([&] { return p_.heard(wm::kDropSound) > before; }, "the piece in the bowl", kTargetBound);
             p_.wait(kRetryWait);
         }
         return p_.fail("the spoon never flew to the bowl");
@@ -184,8 +177,8 @@ private:
     // Three doorways: a blinking line for the marker, an arrow for the knife and the glue.
     bool doorways(const char* what, int tool_no, const char* sound, bool follow_arrows) {
         p_.begin(kScreen, what);
-        const size_t start = Heard(sound);
-        for (int tries = 0; Heard(sound) - start < static_cast<size_t>(wm::kDoors); ++tries) {
+        const size_t start = p_.heard(sound);
+        for (int tries = 0; p_.heard(sound) - start < static_cast<size_t>(wm::kDoors); ++tries) {
             if (tries >= wm::kDoors * kDragTries) return p_.fail("the tool never traced a doorway");
             if (!pick_up(Thumb(tool_no))) return false;
             std::vector<std::string> marks;
@@ -199,8 +192,8 @@ private:
                 release();
                 return false;
             }
-            const size_t before = Heard(sound);
-            drag_until(Host::center_of(mark), [&] { return Heard(sound) > before; });
+            const size_t before = p_.heard(sound);
+            drag_until(Host::center_of(mark), [&] { return p_.heard(sound) > before; });
         }
         return true;
     }
@@ -219,13 +212,13 @@ private:
     }
 
     bool drop_where_shown(const std::string& thumb, const char* sound) {
-        const size_t before = Heard(sound);
-        for (int tries = 0; Heard(sound) == before; ++tries) {
+        const size_t before = p_.heard(sound);
+        for (int tries = 0; p_.heard(sound) == before; ++tries) {
             if (tries >= kDragTries) return p_.fail("it never landed where the hand showed");
             Vec2 goal;
             if (!watch_hand_glide(goal)) return false;
             if (!pick_up(thumb)) return false;
-            drag_until(goal, [&] { return Heard(sound) > before; });
+            drag_until(goal, [&] { return p_.heard(sound) > before; });
         }
         return true;
     }
@@ -244,8 +237,8 @@ private:
                 release();
                 return false;
             }
-            const size_t before = Heard(wm::kCompleteSound);
-            if (rub_until(Player::design_pos(arrow), [&] { return Heard(wm::kCompleteSound) > before; })) ++done;
+            const size_t before = p_.heard(wm::kCompleteSound);
+            if (rub_until(Player::design_pos(arrow), [&] { return p_.heard(wm::kCompleteSound) > before; })) ++done;
             release();
         }
         return true;
@@ -254,9 +247,9 @@ private:
     // The can is moved about over the beach until the water pours.
     bool water() {
         p_.begin(kScreen, "water can");
-        const size_t before = Heard(wm::kWaterSound);
+        const size_t before = p_.heard(wm::kWaterSound);
         if (!pick_up(Thumb(wm::tool::kWaterCan))) return false;
-        const auto pours = [&] { return Heard(wm::kWaterSound) > before; };
+        const auto pours = [&] { return p_.heard(wm::kWaterSound) > before; };
         bool done = false;
         for (float y = kFingerReach.min_y(); !done && y <= kFingerReach.max_y(); y += kSweepRow) {
             done = slide_to({kFingerReach.min_x(), y}, pours) || slide_to({kFingerReach.max_x(), y}, pours);
@@ -267,8 +260,8 @@ private:
 
     bool slide() {
         p_.begin(kScreen, "slide");
-        const size_t before = Heard(wm::kLandSound1);
-        for (int tries = 0; Heard(wm::kLandSound1) == before; ++tries) {
+        const size_t before = p_.heard(wm::kLandSound1);
+        for (int tries = 0; p_.heard(wm::kLandSound1) == before; ++tries) {
             if (tries >= kDragTries) return p_.fail("the slide never landed");
             if (!pick_up(Thumb(wm::tool::kSlide))) return false;
             eng::Sprite* shadow = nullptr;
@@ -279,7 +272,7 @@ private:
                 release();
                 return false;
             }
-            drag_until(Host::center_of(shadow), [&] { return Heard(wm::kLandSound1) > before; });
+            drag_until(Host::center_of(shadow), [&] { return p_.heard(wm::kLandSound1) > before; });
         }
         return true;
     }
@@ -307,9 +300,9 @@ private:
             if (!p_.wait_until([&] { return (tool = RestingInTray(thumb)) != nullptr; }, "the tool resting in the tray",
                                kToolBound))
                 return false;
-            const size_t before = Heard(wm::kTapSound);
+            const size_t before = p_.heard(wm::kTapSound);
             finger_.down(Host::center_of(tool));
-            if (Heard(wm::kTapSound) > before) return true;
+            if (p_.heard(wm::kTapSound) > before) return true;
             finger_.up();
             p_.wait(kRetryWait);
         }

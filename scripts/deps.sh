@@ -6,6 +6,7 @@ packages=(
     cmake g++ make            # the build
     libgtest-dev libgmock-dev # unit tests
     libbenchmark-dev          # bench/
+    libtweeny-dev             # bench/: the tweening library the engine is measured against
     nlohmann-json3-dev        # skeleton files
     libtinyxml2-dev           # particle property lists
     openjdk-17-jdk-headless   # jni.h, and the JVM the JNI tests run on

@@ -129,6 +129,16 @@ const std::vector<Sound>& history() {
 }
 
 const std::vector<Change>& changes() { return engine().changes; }
+std::vector<Sound> played_after(int id) {
+    std::vector<Sound>& sounds = engine().sounds;
+    std::vector<Sound> out;
+    // Ids count up from 1 in play order: the sound with id n sits at n - 1.
+    for (size_t i = size_t(std::max(id, 0)); i < sounds.size(); ++i) {
+        settle(sounds[i]);
+        out.push_back(sounds[i]);
+    }
+    return out;
+}
 
 std::vector<Sound> playing() {
     settle_all();

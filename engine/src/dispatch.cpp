@@ -1,43 +1,49 @@
 // The input phase of a frame: touches and keys, in the order they arrived.
 #include <algorithm>
-#include <unordered_map>
 
 #include "scene_state.h"
 
 namespace eng {
 namespace {
 
-// Numbers the running scene's nodes in drawing order: children below 0, the node, then
-// the rest. A higher number is drawn later, on top.
-void number_in_draw_order(Node* node, std::unordered_map<const Node*, size_t>& order, size_t& next) {
-    const auto& kids = node->children();
-    size_t i = 0;
-    for (; i < kids.size() && kids[i]->local_order() < 0; ++i) number_in_draw_order(kids[i].get(), order, next);
-    order[node] = next++;
-    for (; i < kids.size(); ++i) number_in_draw_order(kids[i].get(), order, next);
-}
-
 bool can_receive(const ListenerSlot& slot) {
     return !slot.dead && slot.node != nullptr && slot.node->is_running() && slot.touch && slot.touch->enabled;
 }
 
+// A listener that may see a new touch, with its node's place in the drawing order.
+struct Candidate {
+    std::shared_ptr<ListenerSlot> slot;
+    size_t drawn = 0;  // a higher number is drawn later, on top
+};
+
+// Walks the scene in drawing order (children below 0, the node, then the rest) and takes
+// each node's touch listeners on the way.
+void gather_in_draw_order(const Node* node, std::vector<Candidate>& out, size_t& next) {
+    const auto& kids = node->children();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->local_order() < 0; ++i) gather_in_draw_order(kids[i].get(), out, next);
+    const size_t drawn = next++;
+    for (const auto& slot : node->internals().listeners)
+        if (can_receive(*slot) && slot->touch->on_began) out.push_back({slot, drawn});
+    for (; i < kids.size(); ++i) gather_in_draw_order(kids[i].get(), out, next);
+}
+
 // The touch listeners that may see a new touch, top-most first: higher global order,
 // then the node drawn on top; listeners of one node in the order they were added.
-std::vector<std::shared_ptr<ListenerSlot>> listeners_top_first(Director::Impl& impl, Scene* running) {
+std::vector<std::shared_ptr<ListenerSlot>> listeners_top_first(Scene* running) {
     std::vector<std::shared_ptr<ListenerSlot>> out;
     if (!running) return out;
-    std::unordered_map<const Node*, size_t> order;
+    std::vector<Candidate> found;
     size_t next = 0;
-    number_in_draw_order(running, order, next);
-    for (const auto& slot : impl.listeners)
-        if (can_receive(*slot) && slot->touch->on_began && order.count(slot->node)) out.push_back(slot);
-    std::stable_sort(out.begin(), out.end(), [&order](const auto& l, const auto& r) {
-        if (l->node->global_order() != r->node->global_order())
-            return l->node->global_order() > r->node->global_order();
-        const size_t lo = order.at(l->node), ro = order.at(r->node);
-        if (lo != ro) return lo > ro;
-        return l->serial < r->serial;
+    gather_in_draw_order(running, found, next);
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& l, const Candidate& r) {
+        if (l.slot->node->global_order() != r.slot->node->global_order())
+            return l.slot->node->global_order() > r.slot->node->global_order();
+        if (l.drawn != r.drawn) return l.drawn > r.drawn;
+        return l.slot->serial < r.slot->serial;
     });
+    out.reserve(found.size());
+    for (auto& c : found) out.push_back(std::move(c.slot));
     return out;
 }
 
@@ -48,7 +54,7 @@ void touch_began(Director::Impl& impl, Scene* running, Touch& touch) {
     impl.claimers.clear();
     // A snapshot: listeners added by a handler wait for the next touch, and one removed
     // under the dispatch is skipped by its dead mark.
-    auto candidates = listeners_top_first(impl, running);
+    auto candidates = listeners_top_first(running);
     Event event;
     for (auto& slot : candidates) {
         if (!can_receive(*slot)) continue;

@@ -13,6 +13,7 @@
 #include "eng/audio.h"
 #include "eng/random.h"
 #include "eng/store.h"
+#include "picture_index.h"
 
 // The game defines the start-up hook; the engine links without it (its own tests).
 extern "C" void engine_app_init() __attribute__((weak));
@@ -200,18 +201,69 @@ std::vector<Node*> Host::all_nodes() {
     return out;
 }
 
-Sprite* Host::find_picture(const std::string& picture) {
-    for (Node* n : all_nodes())
-        if (auto* s = dynamic_cast<Sprite*>(n); s && s->picture() == picture) return s;
-    return nullptr;
+namespace {
+
+// Where a node comes in the scene's drawing order (the order of all_nodes()): the steps
+// from the root, each a child's place among its siblings and whether it draws before its
+// parent. Keys compare as the nodes draw.
+constexpr uint64_t kBeforeParent = 0, kTheNodeItself = 1, kAfterParent = 2;
+constexpr int kSideShift = 40;
+
+// Appends the node's key to `keys`, root first.
+void append_draw_key(const Node* node, std::vector<uint64_t>& keys) {
+    const size_t begin = keys.size();
+    keys.push_back(kTheNodeItself << kSideShift);
+    for (const Node* n = node; n->parent(); n = n->parent()) {
+        const auto& siblings = n->parent()->children();
+        const auto at = std::find_if(siblings.begin(), siblings.end(), [n](const auto& c) { return c.get() == n; });
+        const uint64_t side = n->local_order() < 0 ? kBeforeParent : kAfterParent;
+        keys.push_back(side << kSideShift | uint64_t(at - siblings.begin()));
+    }
+    std::reverse(keys.begin() + long(begin), keys.end());
 }
 
-std::vector<Sprite*> Host::find_pictures(const std::string& picture) {
+// The sprites of that picture under the running scene, in drawing order.
+std::vector<Sprite*> shown_sprites(const std::string& picture) {
     std::vector<Sprite*> out;
-    for (Node* n : all_nodes())
-        if (auto* s = dynamic_cast<Sprite*>(n); s && s->picture() == picture) out.push_back(s);
+    const Scene* running = Host::scene();
+    const std::vector<Sprite*>* sprites = picture_index::sprites_of(picture);
+    if (!running || !sprites) return out;
+    for (Sprite* s : *sprites) {
+        const Node* root = s;
+        while (root->parent()) root = root->parent();
+        if (root == running) out.push_back(s);
+    }
+    if (out.size() < 2) return out;
+    // Reused between calls: the players ask many times a frame.
+    static std::vector<uint64_t> keys;
+    struct Keyed {
+        Sprite* sprite;
+        size_t begin, end;
+    };
+    static std::vector<Keyed> keyed;
+    keys.clear();
+    keyed.clear();
+    for (Sprite* s : out) {
+        const size_t begin = keys.size();
+        append_draw_key(s, keys);
+        keyed.push_back({s, begin, keys.size()});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& l, const Keyed& r) {
+        return std::lexicographical_compare(keys.begin() + long(l.begin), keys.begin() + long(l.end),
+                                            keys.begin() + long(r.begin), keys.begin() + long(r.end));
+    });
+    for (size_t i = 0; i < out.size(); ++i) out[i] = keyed[i].sprite;
     return out;
 }
+
+}  // namespace
+
+Sprite* Host::find_picture(const std::string& picture) {
+    const auto sprites = shown_sprites(picture);
+    return sprites.empty() ? nullptr : sprites.front();
+}
+
+std::vector<Sprite*> Host::find_pictures(const std::string& picture) { return shown_sprites(picture); }
 
 Node* Host::find_name(const std::string& name) {
     for (Node* n : all_nodes())

@@ -2,6 +2,7 @@
 #include "eng/node.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -44,6 +45,7 @@ Node::~Node() {
     // Slots may still sit in the director's lists; marked dead, nothing reaches back here.
     clear_node_bindings(*this);
     for (auto& child : children_) child->parent_ = nullptr;
+    moved();
 }
 
 std::shared_ptr<Node> Node::create() { return create_node<Node>(); }
@@ -63,6 +65,7 @@ Node* Node::add_child(std::shared_ptr<Node> child, int local_order) {
     }
     Node* raw = child.get();
     raw->parent_ = this;
+    moved();
     raw->local_order_ = local_order;
     raw->arrival_ = next_arrival_++;
     auto at = std::upper_bound(children_.begin(), children_.end(), child,
@@ -87,6 +90,7 @@ void Node::remove_child(Node* child) {
     if (keep->running_) keep->on_exit();
     clear_tree_bindings(*keep);
     keep->parent_ = nullptr;
+    moved();
     Director::instance().impl().graveyard.push_back(std::move(keep));
 }
 
@@ -98,6 +102,7 @@ void Node::remove_all_children() {
         if (child->running_) child->on_exit();
         clear_tree_bindings(*child);
         child->parent_ = nullptr;
+        moved();
         graveyard.push_back(std::move(child));
     }
 }
@@ -106,15 +111,18 @@ void Node::reorder_child(Node* child, int local_order) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [child](const std::shared_ptr<Node>& c) { return c.get() == child; });
     if (it == children_.end()) return;
+    std::shared_ptr<Node> moved = std::move(*it);
+    children_.erase(it);
     child->local_order_ = local_order;
     child->arrival_ = next_arrival_++;  // a reordered node arrives anew among its equals
-    std::stable_sort(children_.begin(), children_.end(),
-                     [](const std::shared_ptr<Node>& l, const std::shared_ptr<Node>& r) {
-                         return draws_before(l, r, l->arrival_, r->arrival_);
-                     });
+    // The newest arrival goes after every sibling of its order or below.
+    auto at = std::upper_bound(children_.begin(), children_.end(), local_order,
+                               [](int order, const std::shared_ptr<Node>& c) { return order < c->local_order(); });
+    children_.insert(at, std::move(moved));
 }
 
 void Node::set_local_order(int order) {
+    if (order == local_order_) return;  // called on every touch move by some tools: no work
     if (parent_)
         parent_->reorder_child(this, order);
     else
@@ -149,10 +157,19 @@ void Node::set_running_tree(bool running) {
 
 // ---- geometry ----
 
-Affine Node::node_to_parent() const {
+void Node::set_rotation(float degrees) {
+    // Bit for bit: -0 and NaN are kept as given.
+    if (std::bit_cast<uint32_t>(degrees) == std::bit_cast<uint32_t>(rotation_)) return;
+    rotation_ = degrees;
     // Degrees clockwise with y up.
     const double rad = double(rotation_) * std::numbers::pi / 180.0;
-    const double cs = std::cos(rad), sn = std::sin(rad);
+    rotation_cos_ = std::cos(rad);
+    rotation_sin_ = std::sin(rad);
+    moved();
+}
+
+Affine Node::node_to_parent() const {
+    const double cs = rotation_cos_, sn = rotation_sin_;
     const double ax = double(anchor_.x) * content_size_.width;
     const double ay = double(anchor_.y) * content_size_.height;
     Affine m;
@@ -173,9 +190,11 @@ Affine Node::node_to_parent() const {
 }
 
 Affine Node::node_to_world() const {
-    Affine m = node_to_parent();
-    for (const Node* p = parent_; p; p = p->parent_) m = p->node_to_parent().then_after(m);
-    return m;
+    if (world_epoch_ != geometry_epoch_) {
+        world_ = parent_ ? parent_->node_to_world().then_after(node_to_parent()) : node_to_parent();
+        world_epoch_ = geometry_epoch_;
+    }
+    return world_;
 }
 
 Affine Node::world_to_node() const { return node_to_world().inverse(); }

@@ -55,17 +55,38 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plist)
     ps->set_anchor_point({0.5f, 0.5f});
     ps->file_ = plist;
     Impl::load(*ps);
-    // Emission time runs with the frames while the system is in the running scene.
-    ParticleSystem* raw = ps.get();
-    ps->schedule(kClock, [raw](float dt) { raw->elapsed_ += dt; }, kTick);
+    ps->wind_clock();
     return ps;
 }
 
-void ParticleSystem::stop_system() { active_ = false; }
+void ParticleSystem::wind_clock() {
+    // Emission time runs with the frames while the system is in the running scene. A
+    // system that has stopped or run out shows nothing until restarted: its clock rests,
+    // so the bursts that are over cost nothing per frame.
+    if (!is_active() || is_scheduled(kClock)) return;
+    schedule(
+        kClock,
+        [this](float dt) {
+            elapsed_ += dt;
+            if (!is_active()) unschedule(kClock);
+        },
+        kTick);
+}
+
+void ParticleSystem::set_duration(float seconds) {
+    duration_ = seconds;
+    wind_clock();
+}
+
+void ParticleSystem::stop_system() {
+    active_ = false;
+    unschedule(kClock);
+}
 
 void ParticleSystem::reset_system() {
     active_ = true;
     elapsed_ = 0;
+    wind_clock();
 }
 
 bool ParticleSystem::is_active() const { return active_ && (duration_ < 0 || elapsed_ < duration_); }

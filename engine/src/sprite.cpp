@@ -3,9 +3,16 @@
 
 #include <cstdio>
 
+#include "picture_index.h"
+
 namespace eng {
 
-Sprite::Sprite() { set_anchor_point({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    set_anchor_point({0.5f, 0.5f});
+    picture_index::add(this, picture_);
+}
+
+Sprite::~Sprite() { picture_index::remove(this, picture_); }
 
 std::shared_ptr<Sprite> Sprite::create(const std::string& picture) {
     auto sprite = create_node<Sprite>();
@@ -16,7 +23,11 @@ std::shared_ptr<Sprite> Sprite::create(const std::string& picture) {
 std::shared_ptr<Sprite> Sprite::create_empty() { return create_node<Sprite>(); }
 
 void Sprite::set_picture(const std::string& picture) {
-    picture_ = picture;
+    if (picture != picture_) {
+        picture_index::remove(this, picture_);
+        picture_index::add(this, picture);
+        picture_ = picture;
+    }
     set_content_size(picture.empty() ? Size{} : Pictures::instance().size_of(picture));
 }
 

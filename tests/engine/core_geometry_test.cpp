@@ -1,5 +1,6 @@
 // Boxes, transforms, drawing order and the edge rule of rectangles.
 #include <cmath>
+#include <functional>
 
 #include "core_fixture.h"
 #include "eng/sprite.h"
@@ -114,6 +115,48 @@ TEST_F(CoreGeometry, WorldToNodeToWorldRoundTripThroughTheChain) {
     EXPECT_NEAR(in_world.y, in_mid.y * 0.86f, 0.01f);
 }
 
+// World transforms are kept between queries; every change to any node up the chain
+// must show in the next query.
+TEST_F(CoreGeometry, WorldTransformFollowsEveryChangeUpTheChain) {
+    auto* top = add_node({100, 100}, {50, 50});
+    auto* middle = top->add(eng::Node::create());
+    auto leaf_made = eng::Node::create();
+    eng::Node* leaf = middle->add(leaf_made);
+    leaf->set_position(10, 0);
+    auto other = eng::Node::create();
+    other->set_position(500, 0);
+    scene->add(other);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"the top moves", [&] { top->set_position(200, 100); }},
+        {"the middle turns", [&] { middle->set_rotation(90); }},
+        {"the middle turns back by -0", [&] { middle->set_rotation(-0.0f); }},
+        {"the top scales", [&] { top->set_scale(2); }},
+        {"the top scales in y only", [&] { top->set_scale_y(3); }},
+        {"the top's anchor moves", [&] { top->set_anchor_point({0.5f, 0.5f}); }},
+        {"the top's size changes", [&] { top->set_content_size({80, 20}); }},
+        {"the top is placed by its origin", [&] { top->set_placed_by_origin(true); }},
+        {"the leaf moves to another parent", [&] {
+             auto keep = leaf->shared_from_this();
+             middle->remove_child(leaf);
+             other->add_child(keep);
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        (void)leaf->convert_to_world_space({0, 0});  // kept from here
+        c.apply();
+        // What the chain gives worked out afresh, leaf first.
+        eng::Affine fresh = leaf->node_to_parent();
+        for (const eng::Node* p = leaf->parent(); p; p = p->parent()) fresh = p->node_to_parent().then_after(fresh);
+        const Vec2 got = leaf->convert_to_world_space({0, 0});
+        EXPECT_NEAR(got.x, fresh.apply({0, 0}).x, 1e-3f);
+        EXPECT_NEAR(got.y, fresh.apply({0, 0}).y, 1e-3f);
+    }
+}
+
 TEST_F(CoreGeometry, LayerIsPlacedByOriginYetScalesAboutItsAnchor) {
     auto layer = scene->add(eng::Layer::create());
     EXPECT_EQ(layer->content_size(), (eng::Size{1024, 768}));
@@ -177,6 +220,12 @@ TEST_F(CoreGeometry, ChildrenDrawByLocalOrderThenArrival) {
     EXPECT_EQ(names(), "d-1 a0 c0 b1 ");
     parent->reorder_child(parent->children()[1].get(), 0);  // a0 again
     EXPECT_EQ(names(), "d-1 c0 b1 a0 ");
+    // Set to the order it has (a tool does so on every move), a node stays where it is.
+    b1->set_local_order(0);
+    EXPECT_EQ(names(), "d-1 c0 b1 a0 ");
+    // A new order moves it alone among its new equals.
+    b1->set_local_order(-1);
+    EXPECT_EQ(names(), "d-1 b1 c0 a0 ");
 }
 
 TEST_F(CoreGeometry, OpacityAndTagReadBackExactly) {

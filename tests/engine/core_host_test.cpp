@@ -2,12 +2,14 @@
 // touch helpers in design space and the queries over the running scene.
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core_fixture.h"
 #include "eng/application.h"
 #include "eng/log.h"
+#include "eng/nodes.h"
 #include "eng/sprite.h"
 #include "eng/touch.h"
 
@@ -240,6 +242,60 @@ TEST_F(CoreHost, DrawnOpacityIsTheChainOfOpacities) {
     EXPECT_FLOAT_EQ(eng::Host::drawn_opacity(child), 128.0f * 127 / 255);
     scene->set_opacity(0);
     EXPECT_FLOAT_EQ(eng::Host::drawn_opacity(child), 0) << "a faded scene fades all";
+}
+
+// The picture look-ups come from an index kept as sprites change pictures, move, leave
+// and die; they must give what a walk of the running scene in drawing order gives.
+TEST_F(CoreHost, PictureLookupsMatchAWalkOfTheSceneWhateverChanges) {
+    const std::vector<std::string> pictures = {"a.png", "b.png", "c.png", ""};
+    std::mt19937 rng(7);
+    const auto pick = [&rng](size_t n) { return size_t(rng() % n); };
+    std::vector<std::shared_ptr<eng::Sprite>> kept;  // alive, in the scene or not
+    auto other = eng::Scene::create();  // a scene that does not run
+    auto timer = eng::ProgressTimer::create(eng::Sprite::create("a.png"));  // its sprite is no child
+    scene->add(timer);
+    const auto walked = [](const std::string& picture) {
+        std::vector<eng::Sprite*> out;
+        for (eng::Node* n : eng::Host::all_nodes())
+            if (auto* s = dynamic_cast<eng::Sprite*>(n); s && s->picture() == picture) out.push_back(s);
+        return out;
+    };
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        switch (pick(6)) {
+            case 0: {  // a new sprite under the scene, another sprite or the other scene
+                auto s = eng::Sprite::create(pictures[pick(pictures.size())]);
+                eng::Node* parent = kept.empty() || pick(3) == 0 ? static_cast<eng::Node*>(scene.get())
+                                                                 : kept[pick(kept.size())].get();
+                if (pick(8) == 0) parent = other.get();
+                if (parent != s.get() && parent->scene() != nullptr) parent->add_child(s, int(pick(5)) - 2);
+                kept.push_back(std::move(s));
+                break;
+            }
+            case 1:  // a picture changes
+                if (!kept.empty()) kept[pick(kept.size())]->set_picture(pictures[pick(pictures.size())]);
+                break;
+            case 2:  // drawn elsewhere among its siblings
+                if (!kept.empty()) kept[pick(kept.size())]->set_local_order(int(pick(5)) - 2);
+                break;
+            case 3:  // leaves its parent but lives on
+                if (!kept.empty()) kept[pick(kept.size())]->remove_from_parent();
+                break;
+            case 4:  // dies (its children, if held only by it, with it)
+                if (!kept.empty()) {
+                    const size_t i = pick(kept.size());
+                    kept[i]->remove_from_parent();
+                    kept.erase(kept.begin() + long(i));
+                }
+                break;
+            default: host->step(); break;  // removed nodes are freed at the frame's end
+        }
+        for (const std::string& picture : pictures) {
+            const auto expected = walked(picture);
+            ASSERT_EQ(eng::Host::find_pictures(picture), expected) << "picture '" << picture << "'";
+            ASSERT_EQ(eng::Host::find_picture(picture), expected.empty() ? nullptr : expected.front());
+        }
+    }
 }
 
 TEST_F(CoreHost, TimeRunsInWholeFrames) {

@@ -134,6 +134,28 @@ TEST_F(ServicesAudio, ChangesRecordStopsPausesAndResumesOfLiveSounds) {
     EXPECT_DOUBLE_EQ(changes.back().time, eng::director().time());
 }
 
+TEST_F(ServicesAudio, AReaderThatKeepsTheLastIdReadsOnlyNewSounds) {
+    audio::play("a.mp3");
+    audio::play("b.mp3", true);
+    const auto ids = [](const std::vector<audio::Sound>& sounds) {
+        std::vector<int> out;
+        for (const auto& s : sounds) out.push_back(s.id);
+        return out;
+    };
+    EXPECT_EQ(ids(audio::played_after(0)), (std::vector<int>{1, 2})) << "0: everything";
+    EXPECT_EQ(ids(audio::played_after(1)), (std::vector<int>{2}));
+    EXPECT_TRUE(audio::played_after(2).empty()) << "nothing new";
+    EXPECT_TRUE(audio::played_after(99).empty()) << "an id from the future";
+    EXPECT_EQ(ids(audio::played_after(-5)), (std::vector<int>{1, 2}));
+    frames(61);  // the one-shot sound has played its length
+    audio::play("c.mp3");
+    const auto fresh = audio::played_after(0);
+    ASSERT_EQ(fresh.size(), 3u);
+    EXPECT_EQ(fresh[0].state, State::Stopped) << "read as history() reads it";
+    EXPECT_EQ(fresh[1].state, State::Playing);
+    EXPECT_EQ(fresh[2].file, "c.mp3");
+}
+
 TEST_F(ServicesAudio, ResetIsAFreshProcess) {
     audio::play("a.mp3", true);
     audio::stop_all();

@@ -74,13 +74,21 @@ TEST_F(ServicesParticle, FiniteBurstShowsNothingAfterItsDurationUntilRestarted) 
     EXPECT_TRUE(burst->is_active());
     frames(2);
     EXPECT_FALSE(burst->is_active()) << "past 0.7 s the burst is over";
+    // The engine's own clock key: a burst that is over keeps no timer running per frame.
+    EXPECT_FALSE(burst->is_scheduled("particle.clock"));
     burst->set_visible(true);  // shown again while over: still nothing
     EXPECT_FALSE(burst->is_emitting_visibly());
 
     burst->reset_system();  // a restart plays it again from the beginning
     EXPECT_TRUE(burst->is_active());
-    frames(43);
+    frames(41);
+    EXPECT_TRUE(burst->is_active());
+    frames(2);
     EXPECT_FALSE(burst->is_active());
+    EXPECT_FALSE(burst->is_scheduled("particle.clock"));
+    burst->set_duration(2);  // longer than it has run: it goes on from where it was
+    frames(1);
+    EXPECT_TRUE(burst->is_active());
     EXPECT_FLOAT_EQ(burst->global_order(), 1);
 }
 
@@ -95,6 +103,7 @@ TEST_F(ServicesParticle, EndlessSystemRunsUntilStoppedAndHidingHidesIt) {
     EXPECT_TRUE(spray->is_emitting_visibly());
     spray->stop_system();
     EXPECT_FALSE(spray->is_emitting_visibly());
+    EXPECT_FALSE(spray->is_scheduled("particle.clock")) << "stopped: no timer per frame";
 }
 
 TEST_F(ServicesParticle, TimeCountsOnlyInTheRunningScene) {

@@ -45,6 +45,9 @@ struct Change {
 const std::vector<Sound>& history();
 // Every change since the last reset, in call order.
 const std::vector<Change>& changes();
+// The sounds played after the one with that id (0: all), in play order: a reader that
+// keeps the last id it saw reads only what is new.
+std::vector<Sound> played_after(int id);
 std::vector<Sound> playing();
 void reset();
 

@@ -66,6 +66,8 @@ public:
     // ---- queries over the running scene ----
     static Scene* scene();
     static std::vector<Node*> all_nodes();
+    // Sprites of a picture under the running scene, in draw order; from the host's index
+    // of sprites by picture, without a walk of the scene.
     static Sprite* find_picture(const std::string& picture);  // first in draw order, or null
     static std::vector<Sprite*> find_pictures(const std::string& picture);
     static Node* find_name(const std::string& name);

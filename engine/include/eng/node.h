@@ -67,28 +67,28 @@ public:
     Vec2 position() const { return position_; }
     float x() const { return position_.x; }
     float y() const { return position_.y; }
-    void set_position(Vec2 p) { position_ = p; }
-    void set_position(float x, float y) { position_ = {x, y}; }
+    void set_position(Vec2 p) { position_ = p; moved(); }
+    void set_position(float x, float y) { set_position(Vec2{x, y}); }
 
     Vec2 anchor_point() const { return anchor_; }
-    void set_anchor_point(Vec2 a) { anchor_ = a; }
+    void set_anchor_point(Vec2 a) { anchor_ = a; moved(); }
     // Layers and scenes are placed by their origin, yet scale and rotate about their anchor.
     bool is_placed_by_origin() const { return placed_by_origin_; }
-    void set_placed_by_origin(bool v) { placed_by_origin_ = v; }
+    void set_placed_by_origin(bool v) { placed_by_origin_ = v; moved(); }
 
     Size content_size() const { return content_size_; }
-    virtual void set_content_size(Size s) { content_size_ = s; }
+    virtual void set_content_size(Size s) { content_size_ = s; moved(); }
 
     float scale_x() const { return scale_x_; }
     float scale_y() const { return scale_y_; }
     float scale() const { return scale_x_; }
-    void set_scale(float s) { scale_x_ = scale_y_ = s; }
-    void set_scale(float sx, float sy) { scale_x_ = sx; scale_y_ = sy; }
-    void set_scale_x(float s) { scale_x_ = s; }
-    void set_scale_y(float s) { scale_y_ = s; }
+    void set_scale(float s) { set_scale(s, s); }
+    void set_scale(float sx, float sy) { scale_x_ = sx; scale_y_ = sy; moved(); }
+    void set_scale_x(float s) { set_scale(s, scale_y_); }
+    void set_scale_y(float s) { set_scale(scale_x_, s); }
 
     float rotation() const { return rotation_; }
-    void set_rotation(float degrees) { rotation_ = degrees; }
+    void set_rotation(float degrees);  // its cosine and sine are worked out here, once
 
     bool is_visible() const { return visible_; }
     void set_visible(bool v) { visible_ = v; }
@@ -105,6 +105,8 @@ public:
 
     // Transform from this node's space to its parent's space.
     Affine node_to_parent() const;
+    // To world (design) space: kept from the last call until any node of the scene graph
+    // moves, so a burst of queries between two frames works each node out once.
     Affine node_to_world() const;
     Affine world_to_node() const;
     Vec2 convert_to_node_space(Vec2 world) const;
@@ -156,6 +158,9 @@ public:
 
 private:
     void set_running_tree(bool running);
+    // Any change to a node's place or shape makes every kept world transform stale.
+    static void moved() { ++geometry_epoch_; }
+    static inline uint64_t geometry_epoch_ = 1;
 
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
@@ -169,6 +174,9 @@ private:
     Size content_size_;
     float scale_x_ = 1, scale_y_ = 1;
     float rotation_ = 0;
+    double rotation_cos_ = 1, rotation_sin_ = 0;
+    mutable Affine world_;
+    mutable uint64_t world_epoch_ = 0;  // the epoch world_ was worked out in; 0: never
     bool visible_ = true;
     bool running_ = false;
     uint8_t opacity_ = 255;

@@ -69,7 +69,7 @@ public:
     static std::shared_ptr<ParticleSystem> create(const std::string& plist);
     const std::string& file() const { return file_; }
     float duration() const { return duration_; }  // -1: endless
-    void set_duration(float seconds) { duration_ = seconds; }
+    void set_duration(float seconds);
     void stop_system();
     void reset_system();  // restarts emission from the beginning
     // Emitting now: started and not past a finite duration, not stopped.
@@ -81,6 +81,7 @@ public:
 
 private:
     friend struct Impl;
+    void wind_clock();  // runs the emission clock while the system is active
     std::string file_;
     float duration_ = -1;
     bool active_ = true;

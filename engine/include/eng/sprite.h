@@ -14,6 +14,7 @@ namespace eng {
 class Sprite : public Node {
 public:
     Sprite();
+    ~Sprite() override;
     // A picture that cannot be found is reported once on the log; the sprite still works
     // with the default size (never null).
     static std::shared_ptr<Sprite> create(const std::string& picture);
