@@ -1,6 +1,7 @@
 // Runs the standard tween workload on the floor, the engine and tweeny, at 1x and 10x, in
 // one process, and prints each frame cost as a ratio to the floor measured in the same run.
 // Pin it to one core for figures worth comparing: taskset -c 2 ./workload_bench
+// (--check: one short round, only to see that the three agree).
 //
 // Rounds alternate between the three so a drift in the machine's speed hits all alike;
 // each figure is the median over the rounds. The last line of each load checks that all
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string_view>
 #include <vector>
 
 #include "workload.h"
@@ -40,8 +42,12 @@ namespace {
 using workload::Runner;
 using workload::Workload;
 
-constexpr int kRounds = 7;
-constexpr int kWarmupFrames = 60;
+struct Plan {
+    int rounds = 7;
+    int warmup_frames = 60;
+    int frames_at_1x = 300;  // a round: about a second of frames at each load
+    int frames_at_10x = 40;
+};
 
 struct Figures {
     std::vector<double> round_ns;  // per frame, one per round
@@ -62,7 +68,8 @@ double time_frames(Runner& r, int frames, long long& allocations) {
     return std::chrono::duration<double, std::nano>(end - start).count() / frames;
 }
 
-void run_load(int scale, int frames_per_round) {
+// False when the three disagree.
+bool run_load(int scale, int frames_per_round, const Plan& plan) {
     const Workload w = Workload::make(scale);
     std::vector<std::unique_ptr<Runner>> runners;
     runners.push_back(workload::make_floor(w));
@@ -71,14 +78,14 @@ void run_load(int scale, int frames_per_round) {
     std::vector<Figures> figures(runners.size());
 
     for (auto& r : runners)
-        for (int i = 0; i < kWarmupFrames; ++i) r->frame();
-    for (int round = 0; round < kRounds; ++round)
+        for (int i = 0; i < plan.warmup_frames; ++i) r->frame();
+    for (int round = 0; round < plan.rounds; ++round)
         for (size_t k = 0; k < runners.size(); ++k)
             figures[k].round_ns.push_back(time_frames(*runners[k], frames_per_round, figures[k].frame_allocations));
 
-    const int frames = kWarmupFrames + kRounds * frames_per_round;
+    const int frames = plan.warmup_frames + plan.rounds * frames_per_round;
     std::printf("standard tween workload %dx: %d nodes, %zu actions, %zu timers; median of %d rounds of %d frames\n",
-                scale, w.nodes, w.actions.size(), w.timers.size(), kRounds, frames_per_round);
+                scale, w.nodes, w.actions.size(), w.timers.size(), plan.rounds, frames_per_round);
     const double floor_ns = figures[0].median();
     for (size_t k = 0; k < runners.size(); ++k) {
         const Figures& f = figures[k];
@@ -88,23 +95,23 @@ void run_load(int scale, int frames_per_round) {
                     runners[k]->name(), f.median() / floor_ns, f.median() / 1e3, *lo / 1e3, *hi / 1e3,
                     f.median() / double(w.actions.size()),
                     double(runners[k]->action_allocations()) / double(w.actions.size()),
-                    double(f.frame_allocations) / (kRounds * frames_per_round));
+                    double(f.frame_allocations) / (plan.rounds * frames_per_round));
     }
     const workload::Summary first = runners[0]->summary();
     bool agree = true;
     for (auto& r : runners) agree = agree && r->summary().agrees_with(first);
     std::printf("  after %d frames the three %s:\n", frames, agree ? "agree" : "DISAGREE");
     for (auto& r : runners) std::printf("    %-7s %s\n", r->name(), r->summary().describe().c_str());
-    if (!agree) std::exit(1);
+    return agree;
 }
 
 }  // namespace
 
-int main() {
-    // About a second of frames per round at each load.
-    constexpr int kFramesAt1x = 300;
-    constexpr int kFramesAt10x = 40;
-    run_load(1, kFramesAt1x);
-    run_load(10, kFramesAt10x);
-    return 0;
+// --check: a short run that only asks whether the three agree (a test runs it).
+int main(int argc, char** argv) {
+    Plan plan;
+    if (argc > 1 && std::string_view(argv[1]) == "--check") plan = {.rounds = 1, .warmup_frames = 0, .frames_at_1x = 400, .frames_at_10x = 10};
+    const bool agree_1x = run_load(1, plan.frames_at_1x, plan);
+    const bool agree_10x = run_load(10, plan.frames_at_10x, plan);
+    return agree_1x && agree_10x ? 0 : 1;
 }
