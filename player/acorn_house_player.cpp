@@ -202,6 +202,4 @@ private:
 
 }  // namespace
 
-bool PlayAcornHouse(Player& p) { return AcornPlay(p).run(nullptr); }
-
-bool PlayAcornHouseUntil(Player& p, const std::function<bool()>& stop) { return AcornPlay(p).run(stop); }
+bool PlayAcornHouse(Player& p, const PlayStop& stop) { return AcornPlay(p).run(stop); }

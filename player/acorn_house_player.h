@@ -8,7 +8,6 @@
 
 #include "player/player.h"
 
-bool PlayAcornHouse(Player& p);
-// The same, stopping early once `stop` holds between two of the child's actions (tests
-// use it to reach one step through touches only).
-bool PlayAcornHouseUntil(Player& p, const std::function<bool()>& stop);
+// Stops early once `stop` holds between two of the child's actions (tests use it to reach
+// one step through touches only).
+bool PlayAcornHouse(Player& p, const PlayStop& stop = nullptr);

@@ -81,7 +81,7 @@ class FlowerPlay {
 public:
     explicit FlowerPlay(Player& p) : p_(p), finger_(p) {}
 
-    bool run(int steps) {
+    bool run(int steps, const PlayStop& stop) {
         const Finder ring = [] { return ShownRing(); };
         const std::function<bool()> script[kFlowerHouseSteps] = {
             [&] { return use_tool("shears", InTray({fl::kShearThumbPicture}), ring, fl::kPopSound, 1); },
@@ -103,9 +103,11 @@ public:
             [&] { return spray("flower spray", fl::kFlowerSprayThumbPicture, fl::kGroundFlowersPicture); },
             [&] { return use_tool("butterfly", InTray({fl::kMarkerThumbPicture}), ring, fl::kPopSound, 1); },
         };
-        for (int i = 0; i < steps && i < kFlowerHouseSteps; ++i)
+        for (int i = 0; i < steps && i < kFlowerHouseSteps; ++i) {
+            if (stop && stop()) return true;
             if (!script[i]()) return false;
-        if (steps < kFlowerHouseSteps) return true;
+        }
+        if (steps < kFlowerHouseSteps || (stop && stop())) return true;
         p_.begin(kScreen, "wait for the Next button");
         return p_.wait_until([] { return IsNextOnScreen(); }, "the Next button on screen");
     }
@@ -255,6 +257,6 @@ private:
 
 }  // namespace
 
-bool PlayFlowerHouse(Player& p) { return FlowerPlay(p).run(kFlowerHouseSteps); }
+bool PlayFlowerHouse(Player& p, const PlayStop& stop) { return FlowerPlay(p).run(kFlowerHouseSteps, stop); }
 
-bool PlayFlowerHouseSteps(Player& p, int steps) { return FlowerPlay(p).run(steps); }
+bool PlayFlowerHouseSteps(Player& p, int steps) { return FlowerPlay(p).run(steps, nullptr); }

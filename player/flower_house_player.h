@@ -7,7 +7,7 @@
 #include "player/player.h"
 
 // From the level's first frame until its Next button is on screen.
-bool PlayFlowerHouse(Player& p);
+bool PlayFlowerHouse(Player& p, const PlayStop& stop = nullptr);
 
 // The level's fourteen steps, in play order.
 inline constexpr int kFlowerHouseSteps = 14;

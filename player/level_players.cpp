@@ -17,7 +17,7 @@ namespace {
 struct LevelPlayer {
     int level;
     const char* house;
-    bool (*play)(Player&);
+    bool (*play)(Player&, const PlayStop&);
 };
 
 constexpr LevelPlayer kLevelPlayers[] = {
@@ -47,11 +47,11 @@ std::string LevelHouseName(int level) {
     return entry ? entry->house : "level " + std::to_string(level);
 }
 
-bool PlayLevel(Player& p, int level) {
+bool PlayLevel(Player& p, int level, const PlayStop& stop) {
     const LevelPlayer* entry = find(level);
     if (!entry) {
         p.begin("level " + std::to_string(level), "play");
         return p.fail("no player for this level");
     }
-    return entry->play(p);
+    return entry->play(p, stop);
 }

@@ -1,5 +1,6 @@
-// The level players, by level number. A level player starts on the level's first frame
-// (the scene the level map or the loading screen just opened) and plays with touches and
+// The level players, by level number. A level player takes the level over in any state
+// (from its first frame, or where a burst of touches left it), finds the step to play from
+// the scene and plays with touches and
 // waits only until the level's Next button is on screen; it does not tap Next.
 #pragma once
 
@@ -13,5 +14,6 @@ inline constexpr int kLastLevel = 8;
 bool HasLevelPlayer(int level);
 // The house's name for messages ("shoe house"), or "level N" without a player.
 std::string LevelHouseName(int level);
-// Plays the level to its Next button; fails (naming the level) when there is no player.
-bool PlayLevel(Player& p, int level);
+// Plays the level from whatever state it is in to its Next button, or until stop() holds
+// between two of the player's actions; fails (naming the level) when there is no player.
+bool PlayLevel(Player& p, int level, const PlayStop& stop = nullptr);

@@ -84,7 +84,7 @@ class MushroomPlay {
 public:
     explicit MushroomPlay(Player& p) : p_(p), finger_(p) {}
 
-    bool run(int steps) {
+    bool run(int steps, const PlayStop& stop) {
         const Finder marker = [] { return Shown({mh::kIndicationPicture}); };
         const Finder arrow = [] { return Shown({mh::kHintArrowPicture}); };
         const Finder trolley = [] { return Shown({mh::kTrolleyPicture}); };
@@ -129,9 +129,11 @@ public:
             [&] { return use_tool("plants", tray(Numbered(mh::kPlantThumbPattern, 2)), marker, 2); },
             [&] { return use_tool("vine", tray({eng::picture_name(mh::kVinePattern, 2)}), pulsing({eng::picture_name(mh::kVinePattern, 1)}), 1); },
         };
-        for (int i = 0; i < steps && i < kMushroomSteps; ++i)
+        for (int i = 0; i < steps && i < kMushroomSteps; ++i) {
+            if (stop && stop()) return true;
             if (!script[i]()) return false;
-        if (steps < kMushroomSteps) return true;
+        }
+        if (steps < kMushroomSteps || (stop && stop())) return true;
         p_.begin(kScreen, "wait for the Next button");
         return p_.wait_until([] { return IsNextOnScreen(); }, "the Next button on screen");
     }
@@ -240,6 +242,6 @@ private:
 
 }  // namespace
 
-bool PlayMushroomHouse(Player& p) { return MushroomPlay(p).run(kMushroomSteps); }
+bool PlayMushroomHouse(Player& p, const PlayStop& stop) { return MushroomPlay(p).run(kMushroomSteps, stop); }
 
-bool PlayMushroomHouseSteps(Player& p, int steps) { return MushroomPlay(p).run(steps); }
+bool PlayMushroomHouseSteps(Player& p, int steps) { return MushroomPlay(p).run(steps, nullptr); }

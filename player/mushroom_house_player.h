@@ -7,7 +7,7 @@
 #include "player/player.h"
 
 // From the level's first frame until its Next button is on screen.
-bool PlayMushroomHouse(Player& p);
+bool PlayMushroomHouse(Player& p, const PlayStop& stop = nullptr);
 
 // The level's eighteen steps, in play order.
 inline constexpr int kMushroomSteps = 18;

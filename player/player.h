@@ -22,6 +22,9 @@ struct PlayEntry {
 };
 const char* KindName(PlayEntry::Kind kind);
 
+// Asked by a level player between two of its actions: true stops the play there (null: never).
+using PlayStop = std::function<bool()>;
+
 class Player {
 public:
     // The longest any one step may wait, in simulated seconds, unless it names its own.

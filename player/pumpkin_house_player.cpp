@@ -194,15 +194,24 @@ std::vector<std::function<bool(Player&)>> Steps() {
 
 int PumpkinHouseStepCount() { return int(Steps().size()); }
 
-bool PlayPumpkinHouseSteps(Player& p, int count) {
+namespace {
+
+bool play_steps(Player& p, int count, const PlayStop& stop) {
     const auto steps = Steps();
-    for (int i = 0; i < count && i < int(steps.size()); ++i)
+    for (int i = 0; i < count && i < int(steps.size()); ++i) {
+        if (stop && stop()) return true;
         if (!steps[size_t(i)](p)) return false;
+    }
     return true;
 }
 
-bool PlayPumpkinHouse(Player& p) {
-    if (!PlayPumpkinHouseSteps(p, PumpkinHouseStepCount())) return false;
+}  // namespace
+
+bool PlayPumpkinHouseSteps(Player& p, int count) { return play_steps(p, count, nullptr); }
+
+bool PlayPumpkinHouse(Player& p, const PlayStop& stop) {
+    if (!play_steps(p, PumpkinHouseStepCount(), stop)) return false;
+    if (stop && stop()) return true;
     p.begin("pumpkin house", "the Next button");
     return p.wait_until(IsNextOnScreen, "the Next button", kLook);
 }

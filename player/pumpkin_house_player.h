@@ -6,7 +6,7 @@
 
 #include "player/player.h"
 
-bool PlayPumpkinHouse(Player& p);
+bool PlayPumpkinHouse(Player& p, const PlayStop& stop = nullptr);
 
 // The steps of the script (weeds, box lid, insects, ...): tests play the first few to reach
 // a step, then touch it themselves.

@@ -71,7 +71,7 @@ class ShellPlay {
 public:
     explicit ShellPlay(Player& p) : p_(p), finger_(p) {}
 
-    bool run(int steps) {
+    bool run(int steps, const PlayStop& stop) {
         const auto mud = [](int k) { return Host::find_picture(eng::picture_name(sh::kMudPattern, k)); };
         const auto water = [](int k) { return Host::find_picture(eng::picture_name(sh::kWaterPattern, k)); };
         const auto sand = [](int k) { return Host::find_picture(eng::picture_name(sh::kSandPattern, k)); };
@@ -107,9 +107,11 @@ public:
             },
             [&] { return drop("chimney", {sh::kChimneyThumbPicture}, 1, [](int) { return Host::find_picture(sh::kChimneyShadowPicture); }); },
         };
-        for (int i = 0; i < steps && i < kShellHouseSteps; ++i)
+        for (int i = 0; i < steps && i < kShellHouseSteps; ++i) {
+            if (stop && stop()) return true;
             if (!script[i]()) return false;
-        if (steps < kShellHouseSteps) return true;
+        }
+        if (steps < kShellHouseSteps || (stop && stop())) return true;
         p_.begin(kScreen, "wait for the Next button");
         return p_.wait_until([] { return IsNextOnScreen(); }, "the Next button on screen");
     }
@@ -294,6 +296,6 @@ private:
 
 }  // namespace
 
-bool PlayShellHouse(Player& p) { return ShellPlay(p).run(kShellHouseSteps); }
+bool PlayShellHouse(Player& p, const PlayStop& stop) { return ShellPlay(p).run(kShellHouseSteps, stop); }
 
-bool PlayShellHouseSteps(Player& p, int steps) { return ShellPlay(p).run(steps); }
+bool PlayShellHouseSteps(Player& p, int steps) { return ShellPlay(p).run(steps, nullptr); }

@@ -7,7 +7,7 @@
 #include "player/player.h"
 
 // From the level's first frame until its Next button is on screen.
-bool PlayShellHouse(Player& p);
+bool PlayShellHouse(Player& p, const PlayStop& stop = nullptr);
 
 // The level's fourteen steps, in play order.
 inline constexpr int kShellHouseSteps = 14;

@@ -56,7 +56,7 @@ class ShoePlay {
 public:
     explicit ShoePlay(Player& p) : p_(p), finger_(p) {}
 
-    bool run() { return dig_out_the_shoes() && build_the_house(); }
+    bool run(const PlayStop& stop) { return dig_out_the_shoes() && build_the_house(stop); }
 
 private:
     // ---- first scene ----
@@ -79,8 +79,9 @@ private:
     }
 
     // ---- second scene ----
-    bool build_the_house() {
+    bool build_the_house(const PlayStop& stop) {
         for (int action = 0; action < kMaxActions; ++action) {
+            if (stop && stop()) return true;
             p_.begin(kScreen, "wait for the next tool");
             int tool = 0;
             if (!p_.wait_until([&] { return IsNextOnScreen() || lace_ready() || (tool = ready_tool()) != 0; },
@@ -278,4 +279,4 @@ private:
 
 }  // namespace
 
-bool PlayShoeHouse(Player& p) { return ShoePlay(p).run(); }
+bool PlayShoeHouse(Player& p, const PlayStop& stop) { return ShoePlay(p).run(stop); }

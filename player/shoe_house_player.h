@@ -5,4 +5,4 @@
 
 #include "player/player.h"
 
-bool PlayShoeHouse(Player& p);
+bool PlayShoeHouse(Player& p, const PlayStop& stop = nullptr);

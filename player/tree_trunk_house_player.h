@@ -5,8 +5,9 @@
 
 #include "player/player.h"
 
-// From the level's first frame until its Next button is on screen.
-bool PlayTreeTrunkHouse(Player& p);
+// From the step the scene shows until its Next button is on screen, or until stop() holds
+// between two steps.
+bool PlayTreeTrunkHouse(Player& p, const PlayStop& stop = nullptr);
 
 // The level's twelve steps, in play order.
 inline constexpr int kTreeTrunkSteps = 12;

@@ -63,7 +63,7 @@ class WatermelonPlay {
 public:
     explicit WatermelonPlay(Player& p) : p_(p), finger_(p) {}
 
-    bool run(int steps) {
+    bool run(int steps, const PlayStop& stop) {
         const std::function<bool()> script[kWatermelonSteps] = {
             [&] { return tap_leaves(); },
             [&] { return towel(); },
@@ -79,9 +79,11 @@ public:
             [&] { return water(); },
             [&] { return slide(); },
         };
-        for (int i = 0; i < steps && i < kWatermelonSteps; ++i)
+        for (int i = 0; i < steps && i < kWatermelonSteps; ++i) {
+            if (stop && stop()) return true;
             if (!script[i]()) return false;
-        if (steps < kWatermelonSteps) return true;
+        }
+        if (steps < kWatermelonSteps || (stop && stop())) return true;
         p_.begin(kScreen, "wait for the Next button");
         return p_.wait_until([] { return IsNextOnScreen(); }, "the Next button on screen");
     }
@@ -343,6 +345,6 @@ private:
 
 }  // namespace
 
-bool PlayWatermelonHouse(Player& p) { return WatermelonPlay(p).run(kWatermelonSteps); }
+bool PlayWatermelonHouse(Player& p, const PlayStop& stop) { return WatermelonPlay(p).run(kWatermelonSteps, stop); }
 
-bool PlayWatermelonHouseSteps(Player& p, int steps) { return WatermelonPlay(p).run(steps); }
+bool PlayWatermelonHouseSteps(Player& p, int steps) { return WatermelonPlay(p).run(steps, nullptr); }

@@ -6,7 +6,7 @@
 #include "player/player.h"
 
 // From the level's first frame until its Next button is on screen.
-bool PlayWatermelonHouse(Player& p);
+bool PlayWatermelonHouse(Player& p, const PlayStop& stop = nullptr);
 
 // The level's steps in play order: leaves, towel, knife, spoon (seven pieces and the flip),
 // marker, second knife, glue, pieces and hammer, three spray cans, water, slide.

@@ -33,7 +33,7 @@ protected:
 
     // Plays with the child's player until `stop` holds.
     void PlayUntil(const std::function<bool()>& stop) {
-        ASSERT_TRUE(PlayAcornHouseUntil(*player_, stop)) << player_->failure();
+        ASSERT_TRUE(PlayAcornHouse(*player_, stop)) << player_->failure();
         ASSERT_TRUE(stop()) << "the level ended first";
     }
 
