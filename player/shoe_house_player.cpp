@@ -30,6 +30,7 @@ constexpr int kMaxActions = 300;              // picks and taps before the playe
 constexpr double kToolBound = 30;             // seconds for the next tool to come
 constexpr double kPickRetry = 0.1;            // seconds between tries to pick a tool
 constexpr double kPickBound = 5;
+constexpr double kMouseBound = 30;            // seconds from the dig to the shoe close-up
 
 Vec2 Clamp(Vec2 p) { return Finger::clamp(p, kReach); }
 
@@ -40,6 +41,9 @@ Sprite* Shown(const std::string& picture) {
 }
 
 Sprite* Any(const std::string& picture) { return Host::find_picture(picture); }
+
+// Finds a sprite afresh each time it is asked: the player keeps no node across frames.
+using Finder = std::function<Sprite*()>;
 
 // A thumb that has come into the tray and rests there.
 bool IsInTray(const Sprite* thumb) {
@@ -60,22 +64,34 @@ public:
 
 private:
     // ---- first scene ----
+    // Nothing to dig once the close-up shows; the dig may also have started without this
+    // player (the trowel then works on by itself).
+    static bool in_close_up() { return Shown(house::kBackground) != nullptr; }
+
     bool dig_out_the_shoes() {
+        if (in_close_up()) return true;
         p_.begin(kScreen, "wait for the trowel");
-        Sprite* thumb = nullptr;
-        if (!p_.wait_until([&] { return IsInTray(thumb = Any(dig::kTrowelThumb)); }, "the trowel in the tray", kToolBound))
+        if (!p_.wait_until([] { return IsInTray(Any(dig::kTrowelThumb)) || in_close_up(); }, "the trowel in the tray",
+                           kToolBound + kMouseBound))
             return false;
+        if (in_close_up()) return true;
         p_.begin(kScreen, "pick the trowel");
-        Sprite* trowel = Any(dig::kTrowelUse);
-        if (!pick(thumb, [&] { return trowel && Host::is_shown(trowel); })) return false;
+        const auto trowel_shown = [] {
+            const Sprite* trowel = Any(dig::kTrowelUse);
+            return trowel && Host::is_shown(trowel);
+        };
+        if (!pick(dig::kTrowelThumb, trowel_shown)) return false;
         p_.begin(kScreen, "dig the sand");
-        Sprite* sand = Any(picture_name(dig::kDugSand, 1));
+        const Sprite* sand = Any(picture_name(dig::kDugSand, 1));
         if (!sand) return p_.fail("the sand to dig is not there");
         // The trowel digs by itself once it meets the sand.
-        slide_until(Host::center_of(sand), [&] { return trowel->has_running_actions(); });
+        slide_until(Host::center_of(sand), [] {
+            const Sprite* trowel = Any(dig::kTrowelUse);
+            return trowel && trowel->has_running_actions();
+        });
         release();
         p_.begin(kScreen, "watch the mouse come");
-        return p_.wait_until([] { return Shown(house::kBackground) != nullptr; }, "the shoe close-up", 30);
+        return p_.wait_until(in_close_up, "the shoe close-up", kMouseBound);
     }
 
     // ---- second scene ----
@@ -128,12 +144,11 @@ private:
     }
 
     void tap_lace() {
-        Sprite* l = lace();
-        const std::string before = l->picture();
+        const std::string before = lace()->picture();
         p_.begin(kScreen, "tap the lace");
-        p_.tap_at(Host::center_of(l));
+        p_.tap_at(Host::center_of(lace()));
         // Not taken while the lace still settles from the last tap: look again.
-        wait_quietly([&] { return l->picture() != before; }, 1);
+        wait_quietly([&] { return !lace() || lace()->picture() != before; }, 1);
     }
 
     // Steps until pred() holds or `seconds` pass; a miss is no failure.
@@ -159,32 +174,37 @@ private:
             hinted = glide_target();
             if (!hinted) return false;
         }
-        Sprite* thumb = t == kHammer ? Any(house::kHammerThumb) : Any(picture_name(house::kToolThumb, t));
-        Sprite* in_hand = t == kHammer ? hammer() : Any(picture_name(house::kToolUse, t));
-        if (!thumb || !in_hand) return p_.fail("the tool is not there");
-        p_.begin(kScreen, "pick " + thumb->picture());
-        if (!pick(thumb, [&] { return Host::is_shown(in_hand) && !thumb->is_visible(); })) return false;
-        p_.begin(kScreen, "use " + in_hand->picture());
+        // By name only: a scene can end between two frames.
+        const std::string thumb = t == kHammer ? house::kHammerThumb : picture_name(house::kToolThumb, t);
+        const std::string use = picture_name(house::kToolUse, t);
+        const Finder in_hand = [t, use] { return t == kHammer ? hammer() : Any(use); };
+        if (!Any(thumb) || !in_hand()) return p_.fail("the tool is not there");
+        p_.begin(kScreen, "pick " + thumb);
+        const auto picked = [&] {
+            const Sprite* tool = in_hand();
+            const Sprite* th = Any(thumb);
+            return tool && Host::is_shown(tool) && th && !th->is_visible();
+        };
+        if (!pick(thumb, picked)) return false;
+        p_.begin(kScreen, "use " + in_hand()->picture());
         switch (t) {
             case house::kShower: wash(); break;
             case house::kTowel: rub_each(house::kDrop, house::kDropCount, {0, 0}, [](const Node* d) { return d->opacity() > house::kDropDoneAt; }); break;
-            case house::kBrush: rub_on(Any(house::kPolish), {0, 0}, [](const Node* n) { return n->opacity() < house::kPolishDoneAt; }); break;
+            case house::kBrush: rub_on(house::kPolish, {0, 0}, [](const Node* n) { return n->opacity() < house::kPolishDoneAt; }); break;
             case house::kCapSpray:
                 // The colour goes on the hat; it deepens as the spray works.
-                rub_on(Any(house::kColorCap), {0, 0}, [](const Node* n) { return n->opacity() < house::kCapDoneAt; });
+                rub_on(house::kColorCap, {0, 0}, [](const Node* n) { return n->opacity() < house::kCapDoneAt; });
                 break;
             case house::kMarker:
             case house::kSaw:
             case house::kGlue: trace_outline(t, in_hand); break;
             case house::kHat: drop_on(Shown(house::kHatShadow), in_hand); break;
-            case kHammer: drop_on(last_stand_, in_hand); break;
+            case kHammer: drop_on(last_stand(), in_hand); break;
             default:
                 if (t >= house::kFirstPart && t <= house::kLastPart) {
-                    Sprite* shadow = Any(picture_name(house::kPartShadow, t));
-                    drop_on(shadow, in_hand);
-                    if (t == house::kFirstStand || t == house::kSecondStand) last_stand_ = in_hand;
+                    drop_on(Any(picture_name(house::kPartShadow, t)), in_hand);
                 } else if (hinted) {
-                    slide_until(*hinted, [&] { return taken_from_finger(in_hand); });
+                    slide_until(*hinted, [&] { return taken_from_finger(in_hand()); });
                 }
                 break;
         }
@@ -192,39 +212,57 @@ private:
         return !p_.has_failed();
     }
 
+    // The stand the hammer strikes: the later one standing in the house, found by the
+    // house's pictures (the second stand once it stands, else the first).
+    static Sprite* last_stand() {
+        for (int t : {house::kSecondStand, house::kFirstStand}) {
+            Sprite* stand = Any(picture_name(house::kToolUse, t));
+            if (stand && Host::is_shown(stand)) return stand;
+        }
+        return nullptr;
+    }
+
     // Touches the thumb until the tool comes into the hand.
-    bool pick(Sprite* thumb, const std::function<bool()>& in_hand) {
+    bool pick(const std::string& thumb, const std::function<bool()>& in_hand) {
         const double give_up = p_.time() + kPickBound;
         while (p_.time() < give_up) {
-            finger_.down(Host::center_of(thumb));
+            const Sprite* th = Any(thumb);
+            if (!th) break;
+            finger_.down(Host::center_of(th));
             if (in_hand()) return true;
             finger_.up();
             p_.wait(kPickRetry);
         }
-        return p_.fail("could not pick up " + thumb->picture());
+        return p_.fail("could not pick up " + thumb);
     }
 
     // The shower's water lands right of and below the finger: aim it at each mud patch.
     void wash() {
         const Node* layer = Any(house::kBackground)->parent();
         for (int j = 1; j <= house::kMudCount; ++j) {
-            Sprite* patch = Any(picture_name(house::kMud, j));
-            const Vec2 at_patch = layer->convert_to_node_space(Host::center_of(patch));
+            const std::string patch = picture_name(house::kMud, j);
+            const Vec2 at_patch = layer->convert_to_node_space(Host::center_of(Any(patch)));
             const Vec2 finger = layer->convert_to_world_space(at_patch - house::kShowerProbeOffset);
-            rub_at(finger, [&] { return patch->opacity() > house::kMudDoneAt; });
+            rub_at(finger, [&] {
+                const Sprite* mud = Any(patch);
+                return mud && mud->opacity() > house::kMudDoneAt;
+            });
         }
     }
 
     void rub_each(const char* pattern, int count, Vec2 offset, bool (*open)(const Node*)) {
-        for (int i = 1; i <= count; ++i) rub_on(Any(picture_name(pattern, i)), offset, open);
+        for (int i = 1; i <= count; ++i) rub_on(picture_name(pattern, i), offset, open);
     }
 
-    void rub_on(Sprite* target, Vec2 offset, bool (*open)(const Node*)) {
-        if (!target) {
+    void rub_on(const std::string& target, Vec2 offset, bool (*open)(const Node*)) {
+        if (!Any(target)) {
             p_.fail("nothing to rub");
             return;
         }
-        rub_at(Host::center_of(target) - offset, [&] { return open(target); });
+        rub_at(Host::center_of(Any(target)) - offset, [&] {
+            const Sprite* t = Any(target);
+            return t && open(t);
+        });
     }
 
     // Rubs to and fro round `centre` while `open` holds.
@@ -241,7 +279,7 @@ private:
     }
 
     // The marker draws the blinking outline; the saw and the glue go where the arrows jump.
-    void trace_outline(int t, Sprite* tool) {
+    void trace_outline(int t, const Finder& tool) {
         Sprite* target = nullptr;
         for (int n = 1; n <= 2 && !target; ++n) {
             Sprite* s = t == house::kMarker ? Any(picture_name(house::kDoorLine, n)) : nullptr;
@@ -256,16 +294,19 @@ private:
         drop_on(target, tool);
     }
 
-    void drop_on(Sprite* target, Sprite* tool) {
+    void drop_on(const Sprite* target, const Finder& tool) {
         if (!target) {
-            p_.fail("no place to take " + tool->picture() + " to");
+            p_.fail("no place to take " + (tool() ? tool()->picture() : std::string("the tool")) + " to");
             return;
         }
-        slide_until(Host::center_of(target), [&] { return taken_from_finger(tool); });
+        slide_until(Host::center_of(target), [&] { return taken_from_finger(tool()); });
     }
 
-    // The tool no longer follows the finger: the game took it on (a jump, a strike, a trace).
-    bool taken_from_finger(const Sprite* tool) const { return (Host::center_of(tool) - finger_.at()).length() > 1; }
+    // The tool no longer follows the finger: the game took it on (a jump, a strike, a trace),
+    // or it is gone.
+    bool taken_from_finger(const Sprite* tool) const {
+        return !tool || (Host::center_of(tool) - finger_.at()).length() > 1;
+    }
 
     // ---- the finger ----
     void move(Vec2 point) { finger_.move(point); }
@@ -274,7 +315,6 @@ private:
 
     Player& p_;
     Finger finger_;
-    Sprite* last_stand_ = nullptr;
 };
 
 }  // namespace
