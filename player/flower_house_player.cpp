@@ -7,16 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "eng/audio.h"
 #include "eng/host.h"
 #include "eng/sprite.h"
 #include "levels/flower_house/flower_tuning.h"
 #include "player/finger.h"
 #include "player/frame_players.h"
+#include "player/search.h"
+#include "player/step_script.h"
 
 namespace {
 
 using eng::Host;
 using eng::Vec2;
+using search::Heard;
+using search::Numbered;
 namespace fl = flower;
 
 using Finder = std::function<eng::Sprite*()>;
@@ -28,28 +33,21 @@ constexpr double kTargetBound = 10;           // seconds for the target to show
 constexpr double kRetryWait = 0.1;
 constexpr int kPickTries = 400;
 constexpr int kDragTries = 12;                // drags per item before the player gives up
-constexpr int kSearchPoints = 16;             // the scribble around a target: points per circle,
-constexpr float kSearchStep = 24;             // circles this far apart,
-constexpr float kSearchRadius = 264;          // up to this radius
+// The scribble round a target: circles 24 design points apart up to 264 out, 16 points each.
+// The finger has been over the targets already.
+constexpr search::Circles kScribble{
+    .first_radius = 24, .radius_step = 24, .max_radius = 264, .points = 16, .centre_first = false};
 constexpr double kGlideWatch = 1.6;           // seconds the child watches the hand glide
 constexpr float kRubReach = 70;               // half the length of a rub stroke
 constexpr int kRubFrames = 3000;              // frames of rubbing before the player gives up
 
 
-std::vector<std::string> Numbered(const char* pattern, int count) {
-    std::vector<std::string> names;
-    for (int n = 1; n <= count; ++n) names.push_back(eng::picture_name(pattern, n));
-    return names;
-}
-
 // The first sprite of these pictures that is on screen, seen (opacity above 0) and still.
 eng::Sprite* Still(const std::vector<std::string>& pictures, float max_x, bool full_opacity = false) {
-    for (const std::string& picture : pictures)
-        for (eng::Sprite* s : Host::find_pictures(picture))
-            if (Player::is_on_screen(s) && s->opacity() > 0 && (!full_opacity || s->opacity() == 255) &&
-                !s->has_running_actions() && Host::center_of(s).x < max_x)
-                return s;
-    return nullptr;
+    return search::First(pictures, [=](const eng::Sprite& s) {
+        return search::IsSeen(s) && (!full_opacity || s.opacity() == 255) && !s.has_running_actions() &&
+               Host::center_of(&s).x < max_x;
+    });
 }
 
 Finder InTray(std::vector<std::string> pictures) {
@@ -58,19 +56,29 @@ Finder InTray(std::vector<std::string> pictures) {
 
 // A sprite of these pictures shown at full opacity (a target waiting for its piece).
 Finder Waiting(std::vector<std::string> pictures) {
-    return [pictures = std::move(pictures)]() -> eng::Sprite* {
-        for (const std::string& picture : pictures)
-            for (eng::Sprite* s : Host::find_pictures(picture))
-                if (Player::is_on_screen(s) && s->opacity() == 255) return s;
-        return nullptr;
+    return [pictures = std::move(pictures)] {
+        return search::First(pictures, [](const eng::Sprite& s) { return Player::is_on_screen(&s) && s.opacity() == 255; });
     };
 }
 
-eng::Sprite* ShownRing() {
-    for (eng::Sprite* ring : Host::find_pictures(fl::kRingPicture))
-        if (Player::is_on_screen(ring) && ring->opacity() > 0) return ring;
-    return nullptr;
+eng::Sprite* ShownRing() { return search::First(fl::kRingPicture, search::IsSeen); }
+
+// Two sprites share the hand's picture; the hint is the one that shows (the last of them).
+eng::Sprite* ShownHand() {
+    eng::Sprite* hand = nullptr;
+    for (eng::Sprite* s : Host::find_pictures(fl::kHandPicture))
+        if (Host::is_shown(s) && s->opacity() > 0 && kFingerReach.contains(Player::design_pos(s))) hand = s;
+    return hand;
 }
+
+// The branch falls once cut (its shadow goes a moment later).
+bool BranchCut() {
+    const eng::Sprite* branch = Host::find_picture(fl::kBranchPicture);
+    const eng::Sprite* shadow = Host::find_picture(fl::kBranchShadowPicture);
+    return (branch && branch->has_running_actions()) || !shadow || !Host::is_shown(shadow);
+}
+
+const Finder kLitter = [] { return Still(Numbered(fl::kWastePattern, fl::kLitter), 1e9f, true); };
 
 bool IsDone(const char* picture) {
     eng::Sprite* s = Host::find_picture(picture);
@@ -79,47 +87,63 @@ bool IsDone(const char* picture) {
 
 class FlowerPlay {
 public:
-    explicit FlowerPlay(Player& p) : p_(p), finger_(p) {}
+    explicit FlowerPlay(Player& p) : p_(p), finger_(p), script_(p, {.screen = kScreen, .look_bound = kToolBound}) {
+        const Finder ring = [] { return ShownRing(); };
+        const auto shows = [](Finder f) { return [f] { return f() != nullptr; }; };
+        const auto tool = [&](const char* what, Finder in_tray, Finder target, const char* sound, int items) {
+            script_.add({what, shows(in_tray), [=, this] { return use_tool(in_tray, target, sound, items); }});
+        };
+        tool("shears", InTray({fl::kShearThumbPicture}), ring, fl::kPopSound, 1);
+        // The litter lies from the start; it is on once the shears have cut the branch.
+        script_.add({"litter", [] { return kLitter() && BranchCut(); },
+                     [this] { return clear_litter(); }});
+        script_.add({"tap the flower", [] {
+                         const eng::Sprite* house = Host::find_picture(fl::kFlowerBackPicture);
+                         return Player::find_on_screen(fl::kSmallFlowerPicture) && !kLitter() &&
+                                !(house && Host::is_shown(house));
+                     },
+                     [this] { return tap_the_flower(); }});
+        tool("tweezers", InTray({fl::kTweezersThumbPicture}), Waiting({fl::kBeetlePicture}), fl::kTweezersSound, 1);
+        // The marker comes twice: for the doors, and for the butterfly once the bed flowers.
+        const Finder marker = InTray({fl::kMarkerThumbPicture});
+        script_.add({"marker", [=] { return marker() && !IsDone(fl::kGroundFlowersPicture); },
+                     [=, this] {
+                         return use_tool(marker, Waiting(Numbered(fl::kDoorMarkPattern, fl::kDoors)), fl::kMarkerSound,
+                                         fl::kDoors);
+                     }});
+        script_.add({"doors", shows(InTray(Numbered(fl::kDoorThumbPattern, fl::kDoors))), [this] { return fit_doors(); }});
+        tool("door steps", InTray(Numbered(fl::kDoorStepPattern, fl::kDoors)),
+             Waiting(Numbered(fl::kDoorStepShadowPattern, fl::kDoors)), fl::kPopSound, fl::kDoors);
+        tool("glue", InTray({fl::kGlueThumbPicture}), ring, fl::kGlueSound, 1);
+        tool("lamp", InTray({fl::kLampThumbPicture}), ring, fl::kPopSound, 1);
+        tool("firefly", InTray({fl::kFireflyThumbPicture}), ring, fl::kPopSound, 1);
+        tool("leaves", InTray(Numbered(fl::kLeafThumbPattern, fl::kLeaves)),
+             Waiting(Numbered(fl::kLeafShadowPattern, fl::kLeaves)), fl::kPopSound, fl::kLeaves);
+        const auto spray_step = [&](const char* what, const char* thumb, const char* target) {
+            script_.add({what, shows(InTray({thumb})), [=, this] { return spray(thumb, target); }});
+        };
+        spray_step("colour spray", fl::kColourSprayThumbPicture, fl::kFlowerColourPicture);
+        spray_step("flower spray", fl::kFlowerSprayThumbPicture, fl::kGroundFlowersPicture);
+        script_.add({"butterfly", [=] { return marker() && IsDone(fl::kGroundFlowersPicture); },
+                     [=, this] { return use_tool(marker, ring, fl::kPopSound, 1); }});
+    }
 
     bool run(int steps, const PlayStop& stop) {
-        const Finder ring = [] { return ShownRing(); };
-        const std::function<bool()> script[kFlowerHouseSteps] = {
-            [&] { return use_tool("shears", InTray({fl::kShearThumbPicture}), ring, fl::kPopSound, 1); },
-            [&] { return clear_litter(); },
-            [&] { return tap_the_flower(); },
-            [&] { return use_tool("tweezers", InTray({fl::kTweezersThumbPicture}), Waiting({fl::kBeetlePicture}),
-                                  fl::kTweezersSound, 1); },
-            [&] { return use_tool("marker", InTray({fl::kMarkerThumbPicture}),
-                                  Waiting(Numbered(fl::kDoorMarkPattern, fl::kDoors)), fl::kMarkerSound, fl::kDoors); },
-            [&] { return fit_doors(); },
-            [&] { return use_tool("door steps", InTray(Numbered(fl::kDoorStepPattern, fl::kDoors)),
-                                  Waiting(Numbered(fl::kDoorStepShadowPattern, fl::kDoors)), fl::kPopSound, fl::kDoors); },
-            [&] { return use_tool("glue", InTray({fl::kGlueThumbPicture}), ring, fl::kGlueSound, 1); },
-            [&] { return use_tool("lamp", InTray({fl::kLampThumbPicture}), ring, fl::kPopSound, 1); },
-            [&] { return use_tool("firefly", InTray({fl::kFireflyThumbPicture}), ring, fl::kPopSound, 1); },
-            [&] { return use_tool("leaves", InTray(Numbered(fl::kLeafThumbPattern, fl::kLeaves)),
-                                  Waiting(Numbered(fl::kLeafShadowPattern, fl::kLeaves)), fl::kPopSound, fl::kLeaves); },
-            [&] { return spray("colour spray", fl::kColourSprayThumbPicture, fl::kFlowerColourPicture); },
-            [&] { return spray("flower spray", fl::kFlowerSprayThumbPicture, fl::kGroundFlowersPicture); },
-            [&] { return use_tool("butterfly", InTray({fl::kMarkerThumbPicture}), ring, fl::kPopSound, 1); },
-        };
-        for (int i = 0; i < steps && i < kFlowerHouseSteps; ++i) {
-            if (stop && stop()) return true;
-            if (!script[i]()) return false;
-        }
+        if (!script_.run(stop, steps)) return false;
         if (steps < kFlowerHouseSteps || (stop && stop())) return true;
         p_.begin(kScreen, "wait for the Next button");
         return p_.wait_until([] { return IsNextOnScreen(); }, "the Next button on screen");
     }
 
 private:
-    // Picks the tool up and drags it to the target until `items` items are taken over.
-    bool use_tool(const char* what, const Finder& tool, const Finder& target, const char* accept_sound, int items) {
-        p_.begin(kScreen, what);
-        const size_t start = p_.heard(accept_sound);
-        for (int tries = 0; p_.heard(accept_sound) - start < static_cast<size_t>(items); ++tries) {
+    // Picks the tool up and drags it to the target until `items` items are taken over, or
+    // until the scene shows a later step (some were done before this player looked).
+    bool use_tool(const Finder& tool, const Finder& target, const char* accept_sound, int items) {
+        const size_t start = Heard(accept_sound);
+        for (int tries = 0; Heard(accept_sound) - start < static_cast<size_t>(items); ++tries) {
             if (tries >= items * kDragTries) return p_.fail("the tool never took over at its target");
             if (!pick_up(tool)) return false;
+            if (moved_on_) return true;
             eng::Sprite* goal = nullptr;
             if (!p_.wait_until([&] { return (goal = target()) != nullptr; }, "a target shown", kTargetBound)) {
                 release();
@@ -132,12 +156,11 @@ private:
 
     // Each piece on the ground goes into the dustbin.
     bool clear_litter() {
-        p_.begin(kScreen, "litter");
-        const Finder piece = [] { return Still(Numbered(fl::kWastePattern, fl::kLitter), 1e9f, true); };
-        const size_t start = p_.heard(fl::kPopSound);
-        for (int tries = 0; p_.heard(fl::kPopSound) - start < static_cast<size_t>(fl::kLitter); ++tries) {
+        const size_t start = Heard(fl::kPopSound);
+        for (int tries = 0; Heard(fl::kPopSound) - start < static_cast<size_t>(fl::kLitter); ++tries) {
             if (tries >= fl::kLitter * kDragTries) return p_.fail("a piece never went into the dustbin");
-            if (!pick_up(piece)) return false;
+            if (!pick_up(kLitter)) return false;
+            if (moved_on_) return true;
             eng::Sprite* bin = Host::find_picture(fl::kDustbinFrontPicture);
             drag_until_accepted({Host::center_of(bin)}, fl::kPopSound);
         }
@@ -145,28 +168,30 @@ private:
     }
 
     bool tap_the_flower() {
-        p_.begin(kScreen, "tap the flower");
-        eng::Sprite* house = Host::find_picture(fl::kFlowerBackPicture);
-        for (int tries = 0; !Host::is_shown(house); ++tries) {
+        const auto house_up = [] {
+            const eng::Sprite* house = Host::find_picture(fl::kFlowerBackPicture);
+            return house && Host::is_shown(house);
+        };
+        for (int tries = 0; !house_up(); ++tries) {
             if (tries >= kPickTries) return p_.fail("the flower house never came up");
             eng::Sprite* flower = nullptr;
             if (!p_.wait_until([&] { return (flower = Player::find_on_screen(fl::kSmallFlowerPicture)) != nullptr; },
                                "the small flower", kToolBound))
                 return false;
             p_.tap_at(Host::center_of(flower));
-            if (!Host::is_shown(house)) p_.wait(kRetryWait);
+            if (!house_up()) p_.wait(kRetryWait);
         }
         return true;
     }
 
     // A door fits only its own opening: the child tries each traced opening in turn.
     bool fit_doors() {
-        p_.begin(kScreen, "doors");
         const Finder door = InTray(Numbered(fl::kDoorThumbPattern, fl::kDoors));
-        const size_t start = p_.heard(fl::kPopSound);
-        for (int tries = 0; p_.heard(fl::kPopSound) - start < static_cast<size_t>(fl::kDoors); ++tries) {
+        const size_t start = Heard(fl::kPopSound);
+        for (int tries = 0; Heard(fl::kPopSound) - start < static_cast<size_t>(fl::kDoors); ++tries) {
             if (tries >= fl::kDoors * kDragTries) return p_.fail("a door never fitted");
             if (!pick_up(door)) return false;
+            if (moved_on_) return true;
             std::vector<Vec2> openings;
             for (const std::string& picture : Numbered(fl::kDoorCutPattern, fl::kDoors))
                 if (eng::Sprite* cut = Player::find_on_screen(picture)) openings.push_back(Host::center_of(cut));
@@ -177,15 +202,15 @@ private:
 
     // Rubs the sprayer over its target until the target shows in full. The colour goes on
     // the house; the flower bed is where the hand glides to.
-    bool spray(const char* what, const char* thumb, const char* target_picture) {
-        p_.begin(kScreen, what);
+    bool spray(const char* thumb, const char* target_picture) {
         for (int tries = 0; !IsDone(target_picture); ++tries) {
             if (tries >= kDragTries) return p_.fail("the spray never finished");
             Vec2 goal;
-            if (!watch_hand_glide(goal)) return false;
+            if (!search::WatchGlide(p_, ShownHand, kGlideWatch, kToolBound, goal)) return false;
             if (std::string(target_picture) == fl::kFlowerColourPicture)
                 goal = Host::center_of(Host::find_picture(fl::kFlowerBackPicture));
             if (!pick_up(InTray({thumb}))) return false;
+            if (moved_on_) return true;
             slide_to(Finger::clamp(goal), [] { return false; });
             for (int frame = 0; frame < kRubFrames && !IsDone(target_picture); ++frame) {
                 const float phase = static_cast<float>(frame % 24) / 24.0f;
@@ -197,33 +222,17 @@ private:
         return true;
     }
 
-    bool watch_hand_glide(Vec2& goal) {
-        eng::Sprite* hand = nullptr;
-        // Two sprites share the hand's picture; the hint is the one that shows.
-        if (!p_.wait_until([&] {
-                for (eng::Sprite* s : Host::find_pictures(fl::kHandPicture))
-                    if (Host::is_shown(s) && s->opacity() > 0 && kFingerReach.contains(Player::design_pos(s))) hand = s;
-                return hand != nullptr;
-            }, "the hand hint shown", kToolBound))
-            return false;
-        const Vec2 from = Player::design_pos(hand);
-        goal = from;
-        for (double t = 0; t < kGlideWatch; t += Host::kFrame) {
-            p_.frame();
-            const Vec2 at = Player::design_pos(hand);
-            if (hand->opacity() > 0 && kFingerReach.contains(at) && at.distance(from) > goal.distance(from)) goal = at;
-        }
-        return true;
-    }
-
-    // Touches the tool until it comes along with the finger (its pick sound).
+    // Touches the tool until it comes along with the finger (its pick sound). Sets
+    // moved_on_ instead when the scene shows a later step: this one is over.
     bool pick_up(const Finder& find) {
+        moved_on_ = false;
         for (int tries = 0; tries < kPickTries; ++tries) {
-            eng::Sprite* tool = nullptr;
-            if (!p_.wait_until([&] { return (tool = find()) != nullptr; }, "the tool resting", kToolBound)) return false;
-            const size_t before = p_.heard(fl::kPickSound);
-            finger_.down(Host::center_of(tool));
-            if (p_.heard(fl::kPickSound) > before) return true;
+            if (!p_.wait_until([&] { return find() || script_.is_later_step_shown(); }, "the tool resting", kToolBound))
+                return false;
+            if ((moved_on_ = script_.is_later_step_shown())) return true;
+            const size_t before = Heard(fl::kPickSound);
+            finger_.down(Host::center_of(find()));
+            if (Heard(fl::kPickSound) > before) return true;
             finger_.up();
             p_.wait(kRetryWait);
         }
@@ -233,16 +242,12 @@ private:
     // Drags over the targets in turn, then scribbles around the first until the tool takes
     // over; lifts the finger either way (a tool that did not take over goes home by itself).
     bool drag_until_accepted(const std::vector<Vec2>& targets, const char* accept_sound) {
-        const size_t before = p_.heard(accept_sound);
-        auto accepted = [&] { return p_.heard(accept_sound) > before; };
+        const size_t before = Heard(accept_sound);
+        auto accepted = [&] { return Heard(accept_sound) > before; };
         bool done = false;
         for (size_t i = 0; !done && i < targets.size(); ++i) done = slide_to(Finger::clamp(targets[i]), accepted);
         const Vec2 centre = targets.empty() ? finger_.at() : targets.front();
-        for (float r = kSearchStep; !done && r <= kSearchRadius; r += kSearchStep)
-            for (int i = 0; !done && i <= kSearchPoints; ++i) {
-                const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSearchPoints;
-                done = slide_to(Finger::clamp(centre + Vec2{r * std::cos(a), r * std::sin(a)}), accepted);
-            }
+        if (!done) done = search::ScribbleAround(finger_, [centre] { return centre; }, kScribble, accepted);
         release();
         return done;
     }
@@ -253,6 +258,8 @@ private:
 
     Player& p_;
     Finger finger_;
+    StepScript script_;
+    bool moved_on_ = false;  // the last pick_up found a later step shown instead
 };
 
 }  // namespace

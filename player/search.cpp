@@ -82,7 +82,7 @@ bool ScribbleAround(Finger& finger, const std::function<Vec2()>& centre, const C
         finger.move(to);
         return done();
     };
-    if (go(centre())) return true;
+    if (circles.centre_first && go(centre())) return true;
     const int last = circles.closed ? circles.points : circles.points - 1;
     for (float r = circles.first_radius; r <= circles.max_radius; r += circles.radius_step)
         for (int i = 0; i <= last; ++i)

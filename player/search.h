@@ -46,6 +46,7 @@ struct Circles {
     int points = 16;          // per circle
     bool closed = true;       // back to the circle's first point at its end
     bool slide = true;        // slide the finger from point to point; false: one move each
+    bool centre_first = true; // go to the centre before the first circle
     // The first point of each circle: east of the centre, turning towards +y; or north
     // (-y), turning towards +x, `north_step` radians a point.
     bool from_north = false;
