@@ -17,8 +17,14 @@ bool StepScript::run(const PlayStop& stop, int limit) {
         if (stop && stop()) return true;
         // Looking for the step after the last one played, as the player names it.
         p_.begin(settings_.screen, steps_[static_cast<size_t>(next)].name);
+        const ScriptStep& expected = steps_[static_cast<size_t>(next)];
+        const bool just_played_before = next > 0 && played_last_ == next - 1;
         int current = -1;
-        if (!p_.wait_until([&] { return (current = shown_from(next)) >= 0 || IsNextOnScreen(); },
+        const auto look = [&] {
+            if (just_played_before && expected.follows && expected.follows()) return next;
+            return shown_from(next);
+        };
+        if (!p_.wait_until([&] { return (current = look()) >= 0 || IsNextOnScreen(); },
                            "a step to play on screen", settings_.look_bound)) {
             playing_ = -1;
             return false;
@@ -29,6 +35,7 @@ bool StepScript::run(const PlayStop& stop, int limit) {
         const bool played = steps_[static_cast<size_t>(current)].play();
         playing_ = -1;
         if (!played) return false;
+        played_last_ = current;
         next = current + 1;
     }
 }

@@ -15,6 +15,9 @@ struct ScriptStep {
     std::string name;                  // what the player does, for its messages
     std::function<bool()> is_current;  // the scene shows this step now
     std::function<bool()> play;        // plays it through; false: the player failed
+    // Right after the step before it was played here, a weaker sign will do (a child who
+    // has just finished that step knows this one comes); null: is_current only.
+    std::function<bool()> follows = nullptr;
 };
 
 struct StepScriptSettings {
@@ -46,4 +49,5 @@ private:
     StepScriptSettings settings_;
     std::vector<ScriptStep> steps_;
     int playing_ = -1;
+    int played_last_ = -1;  // in this run
 };
