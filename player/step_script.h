@@ -23,6 +23,7 @@ struct ScriptStep {
 struct StepScriptSettings {
     const char* screen = "level";  // for the player's messages
     double look_bound = 40;        // seconds to wait for the scene to show a step (or Next)
+    double glance_every = 0.25;    // seconds between two looks at the steps not expected
 };
 
 class StepScript {
@@ -38,16 +39,20 @@ public:
     bool run(const PlayStop& stop, int limit = -1);
 
     // While a step plays: the scene shows a step after it (this one is over, whatever the
-    // step counted itself).
+    // step counted itself). Looked at every glance_every seconds, not every frame.
     bool is_later_step_shown() const;
 
 private:
     // The first step from `from` on that the scene shows (-1: none).
     int shown_from(int from) const;
+    // True, and noted, when glance_every has passed since the last glance.
+    bool glance_due() const;
 
     Player& p_;
     StepScriptSettings settings_;
     std::vector<ScriptStep> steps_;
     int playing_ = -1;
     int played_last_ = -1;  // in this run
+    mutable double glanced_at_ = -1;  // simulated seconds; -1: not yet
+    mutable bool later_shown_ = false;
 };
