@@ -157,7 +157,7 @@ TEST_P(BurstTest, ThePlayerStillFinishesTheLevel) {
 }
 
 // The levels whose players take over in any state.
-constexpr int kLevels[] = {1, 2, 3, 6, 7, 8};
+constexpr int kLevels[] = {1, 2, 3, 5, 6, 7, 8};
 
 std::vector<BurstCase> AllCases() {
     std::vector<BurstCase> cases;
