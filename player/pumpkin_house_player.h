@@ -10,5 +10,6 @@ bool PlayPumpkinHouse(Player& p, const PlayStop& stop = nullptr);
 
 // The steps of the script (weeds, box lid, insects, ...): tests play the first few to reach
 // a step, then touch it themselves.
+inline constexpr int kPumpkinHouseSteps = 25;
 int PumpkinHouseStepCount();
 bool PlayPumpkinHouseSteps(Player& p, int count);

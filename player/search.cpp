@@ -77,7 +77,7 @@ Vec2 on_circle(const Circles& c, float r, int i) {
 bool ScribbleAround(Finger& finger, const std::function<Vec2()>& centre, const Circles& circles,
                     const std::function<bool()>& done) {
     const auto go = [&](Vec2 to) {
-        to = Finger::clamp(to);
+        to = Finger::clamp(to, circles.reach);
         if (circles.slide) return finger.slide_until(to, done);
         finger.move(to);
         return done();

@@ -47,13 +47,14 @@ struct Circles {
     bool closed = true;       // back to the circle's first point at its end
     bool slide = true;        // slide the finger from point to point; false: one move each
     bool centre_first = true; // go to the centre before the first circle
+    eng::Rect reach = kFingerReach;  // every point is clamped into this, design points
     // The first point of each circle: east of the centre, turning towards +y; or north
     // (-y), turning towards +x, `north_step` radians a point.
     bool from_north = false;
     float north_step = 0;
 };
 // Goes to centre() (read again before every point, so a moving place is followed), then
-// round it in growing circles, each point clamped to the finger's reach; stops as soon as
+// round it in growing circles, each point clamped to the reach; stops as soon as
 // done() holds after a move and returns true (false: done() never held). Keeps the finger down.
 bool ScribbleAround(Finger& finger, const std::function<eng::Vec2()>& centre, const Circles& circles,
                     const std::function<bool()>& done);

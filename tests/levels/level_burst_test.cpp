@@ -156,12 +156,9 @@ TEST_P(BurstTest, ThePlayerStillFinishesTheLevel) {
     EXPECT_TRUE(finished) << (played ? "the player stopped before the Next button" : p.failure());
 }
 
-// The levels whose players take over in any state.
-constexpr int kLevels[] = {1, 2, 3, 5, 6, 7, 8};
-
 std::vector<BurstCase> AllCases() {
     std::vector<BurstCase> cases;
-    for (int level : kLevels)
+    for (int level = 1; level <= kLastLevel; ++level)
         for (Burst b : {Burst::DragOverPlaces, Burst::TapEverything, Burst::PickOnTheWayIn, Burst::HoldThenLift,
                         Burst::CancelDrag})
             for (double after : {0.0, 30.0, 70.0}) cases.push_back({level, b, after});
