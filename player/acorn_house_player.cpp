@@ -14,6 +14,7 @@
 #include "levels/acorn_house/acorn_tuning.h"
 #include "player/finger.h"
 #include "player/frame_players.h"
+#include "player/search.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ constexpr float kRubHalfWidth = 24;           // the rub goes this far either si
 constexpr int kMaxActions = 400;              // taps and drags before the player gives up
 constexpr double kHintBound = 30;             // seconds for the next hint to show
 constexpr int kMaxRubMoves = 3000;            // per spray
-constexpr float kSearchRadius = 160;          // how far round the hinted place a child tries
-constexpr float kSearchStep = 8;
-constexpr int kSearchPointsPerCircle = 16;
+// How a child tries round the hinted place: a touch at a time, on circles 8 design points
+// apart up to 160 out, 16 touches each.
+constexpr search::Circles kScribble{
+    .first_radius = 8, .radius_step = 8, .max_radius = 160, .points = 16, .closed = false, .slide = false};
 
 eng::Sprite* Hand() { return Host::find_picture(acorn::kHandPicture); }
 
@@ -47,10 +49,9 @@ const eng::Node* Probe() {
 eng::Sprite* PointedAcorn() {
     if (!HandShown()) return nullptr;
     const Vec2 at = Player::design_pos(Hand());
-    for (int k = 1; k <= acorn::kAcornCount; ++k)
-        for (eng::Sprite* a : Host::find_pictures(eng::picture_name(acorn::kAcornPicture, k)))
-            if (Player::is_on_screen(a) && Host::world_box(a).contains(at)) return a;
-    return nullptr;
+    return search::First(search::Numbered(acorn::kAcornPicture, acorn::kAcornCount), [at](const eng::Sprite& a) {
+        return Player::is_on_screen(&a) && Host::world_box(&a).contains(at);
+    });
 }
 
 struct ReadyTool {
@@ -94,10 +95,12 @@ public:
     }
 
 private:
-    void tap_acorn(eng::Sprite* a) {
-        p_.begin(kScreen, "tap " + a->picture());
+    void tap_acorn(const eng::Sprite* a) {
+        const std::string picture = a->picture();
+        p_.begin(kScreen, "tap " + picture);
         p_.tap_at(Host::center_of(a));
-        if (!a->has_running_actions()) p_.wait(0.2);  // not yet: the last acorn is still falling
+        const eng::Sprite* tapped = Host::find_picture(picture);
+        if (tapped && !tapped->has_running_actions()) p_.wait(0.2);  // not yet: the last acorn is still falling
     }
 
     // Where the hand's glide fades out: the place the tool goes.
@@ -153,15 +156,7 @@ private:
     // Small circles growing round `centre` until the tool is taken off the finger.
     bool search_around(Vec2 centre, Vec2 offset) {
         if (!tip_follows(offset)) return true;
-        for (float r = 0; r <= kSearchRadius; r += kSearchStep) {
-            const int points = r == 0 ? 1 : kSearchPointsPerCircle;
-            for (int i = 0; i < points; ++i) {
-                const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(points);
-                finger_.move(Finger::clamp(centre + Vec2{r * std::cos(a), r * std::sin(a)}));
-                if (!tip_follows(offset)) return true;
-            }
-        }
-        return false;
+        return search::ScribbleAround(finger_, [centre] { return centre; }, kScribble, [&] { return !tip_follows(offset); });
     }
 
     // Rubs each colour layer of the spray until it shows fully.
