@@ -11,6 +11,7 @@
 
 #include "app/globals.h"
 #include "bridge/bridge_log.h"
+#include "bridge/vendrill.h"
 #include "eng/analytics.h"
 #include "eng/audio.h"
 #include "eng/director.h"
@@ -92,13 +93,30 @@ const char* KindName(PlayEntry::Kind kind) {
 }
 
 Player::Player(eng::Host& host, double step_bound) : host_(host), step_bound_(step_bound) {
+    banner_strip_ = {};
     eng::analytics::set_observer([this](const eng::analytics::Record& r) {
         read_bridge_and_sounds();
         emit(PlayEntry::Kind::Analytics, (r.kind == eng::analytics::Record::Kind::Screen ? "screen " : "event ") + r.name);
     });
 }
 
-Player::~Player() { eng::analytics::set_observer(nullptr); }
+Player::~Player() {
+    eng::analytics::set_observer(nullptr);
+    banner_strip_ = {};
+}
+
+void Player::see_banner(const BridgeCall& call) {
+    if (call.operation == "getBannerHeight" && call.answer) banner_pixels_ = ParseBannerHeight(call.answer->c_str());
+    if (call.operation == "showBannerAdsTop") banner_shown_ = true;
+    if (call.operation == "hideBannerAds") banner_shown_ = false;
+    banner_strip_ = {};
+    const eng::View* view = eng::director().view();
+    if (!banner_shown_ || banner_pixels_ <= 0 || !view || !view->has_design_resolution()) return;
+    // The strip's lower edge, from device pixels (origin top left) to design points (origin
+    // bottom left).
+    const float edge = view->view_to_design({0, static_cast<float>(banner_pixels_)}).y;
+    banner_strip_ = {kWindow.min_x(), edge, kWindow.size.width, std::max(0.0f, kWindow.max_y() - edge)};
+}
 
 void Player::emit(PlayEntry::Kind kind, std::string text) {
     if (entry_sink_) entry_sink_(PlayEntry{time(), kind, std::move(text)});
@@ -162,7 +180,9 @@ bool Player::tap(const eng::Node* node, std::string_view what) {
 eng::Vec2 Player::design_pos(const eng::Node* node) { return eng::Host::to_design(node->parent(), node->position()); }
 
 bool Player::is_on_screen(const eng::Node* node) {
-    return node && eng::Host::is_shown(node) && kWindow.contains(eng::Host::center_of(node));
+    if (!node || !eng::Host::is_shown(node)) return false;
+    const eng::Vec2 c = eng::Host::center_of(node);
+    return kWindow.contains(c) && !(banner_strip_.size.height > 0 && banner_strip_.contains(c));
 }
 
 eng::Sprite* Player::find_on_screen(const std::string& picture) {
@@ -184,7 +204,10 @@ std::string Player::screen_name() {
 void Player::read_bridge_and_sounds() {
     const auto& calls = BridgeCalls();
     if (calls.size() < seen_bridge_) seen_bridge_ = calls.size();  // cleared or trimmed: go on from here
-    for (; seen_bridge_ < calls.size(); ++seen_bridge_) emit(PlayEntry::Kind::Bridge, describe(calls[seen_bridge_]));
+    for (; seen_bridge_ < calls.size(); ++seen_bridge_) {
+        see_banner(calls[seen_bridge_]);
+        emit(PlayEntry::Kind::Bridge, describe(calls[seen_bridge_]));
+    }
     // Only the sounds played since the last look; plays and changes in the order they
     // were called.
     const auto sounds = eng::audio::played_after(int(seen_sounds_));

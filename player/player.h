@@ -12,6 +12,7 @@
 #include "eng/host.h"
 
 namespace eng { class Node; class Sprite; }
+struct BridgeCall;
 
 // One thing the player saw or did, at a simulated time.
 struct PlayEntry {
@@ -74,7 +75,11 @@ public:
     // ---- what is on screen ----
     // The first sprite of that picture that is shown with its centre inside the window.
     static eng::Sprite* find_on_screen(const std::string& picture);
+    // Shown, with its centre inside the window and not under the ad banner's strip: what a
+    // child can see and reach.
     static bool is_on_screen(const eng::Node* node);
+    // The strip the ad banner covers at the top while it shows, design points (empty: none).
+    static eng::Rect banner_strip() { return banner_strip_; }
     // Where the node's position is on the screen, in design points.
     static eng::Vec2 design_pos(const eng::Node* node);
     // The running screen as "main menu (MainScreen)", or the class of a level's layer.
@@ -104,4 +109,9 @@ private:
     size_t seen_changes_ = 0;
     int heard_sound_id_ = 0;  // the last sound counted by heard()
     std::unordered_map<std::string, size_t> times_heard_;
+    // What the player saw of the banner in the bridge calls: shown, and its height.
+    bool banner_shown_ = false;
+    int banner_pixels_ = 0;
+    void see_banner(const BridgeCall& call);
+    static inline eng::Rect banner_strip_{};
 };

@@ -82,6 +82,26 @@ TEST_F(LumbriskRunTest, OtherDeviceAndBannerStillPlayThrough) {
     EXPECT_NE(r.out.find("\ndone: "), std::string::npos) << r.out;
 }
 
+// Seconds at which the screen line naming `screen` starts, after `from` in the output (-1: none).
+double ScreenTime(const std::string& out, const std::string& screen, size_t from = 0) {
+    const size_t at = out.find(screen, from);
+    if (at == std::string::npos) return -1;
+    const size_t line = out.rfind('\n', at);
+    return std::atof(out.c_str() + (line == std::string::npos ? 0 : line + 1));
+}
+
+// A 300 px banner on a 768 px high device squeezes the hidden Next button (above the level)
+// down into the banner's strip: a child cannot see or reach it there, so the player plays
+// the shoe house's close-up through (it once tapped Next there and skipped the level).
+TEST_F(LumbriskRunTest, NothingUnderTheBannerIsTouched) {
+    const RunResult r = Run("--frame 1024x768 --banner 300 --timeout 30");
+    ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+    const double close_up = ScreenTime(r.out, "level 1 (ShoesViewPr2)");
+    const double loading = ScreenTime(r.out, "loading screen", r.out.find("level 1 (ShoesViewPr2)"));
+    ASSERT_GE(close_up, 0) << r.out;
+    EXPECT_GT(loading - close_up, 60) << "the close-up's eighteen tools take minutes\n" << r.out;
+}
+
 TEST_F(LumbriskRunTest, ABoundTooShortStopsWithTheScreenAndStep) {
     const RunResult r = Run("--timeout 2");
     EXPECT_EQ(r.exit_code, 1);
