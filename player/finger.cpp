@@ -6,7 +6,10 @@
 using eng::Vec2;
 
 Vec2 Finger::clamp(Vec2 p, const eng::Rect& reach) {
-    return {std::clamp(p.x, reach.min_x(), reach.max_x()), std::clamp(p.y, reach.min_y(), reach.max_y())};
+    // A touch on the banner's strip goes to the banner, not to the game.
+    const eng::Rect strip = Player::banner_strip();
+    const float top = strip.size.height > 0 ? std::min(reach.max_y(), strip.min_y() - kBannerMargin) : reach.max_y();
+    return {std::clamp(p.x, reach.min_x(), reach.max_x()), std::clamp(p.y, reach.min_y(), std::max(reach.min_y(), top))};
 }
 
 void Finger::down(Vec2 point) {

@@ -14,7 +14,9 @@ class Finger {
 public:
     static constexpr float kDefaultStep = 12;  // design points per frame while sliding
 
-    // The point moved to the nearest place inside `reach`.
+    static constexpr float kBannerMargin = 6;  // design points a finger keeps below the banner
+
+    // The point moved to the nearest place inside `reach` and below the banner's strip.
     static eng::Vec2 clamp(eng::Vec2 p, const eng::Rect& reach = kFingerReach);
 
     explicit Finger(Player& p, float step = kDefaultStep) : p_(p), step_(step) {}
