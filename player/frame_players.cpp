@@ -25,8 +25,10 @@ bool pick_burst_on_screen() {
     return false;
 }
 
-// Taps `picture` when it is on screen and again every kRetapEvery until done() holds.
+// Taps `picture` when it is on screen and again every kRetapEvery until done() holds (at
+// once when it holds already).
 bool tap_until(Player& p, const char* picture, const char* what, const std::function<bool()>& done, double bound) {
+    if (done()) return true;
     if (!p.wait_until([&] { return Player::find_on_screen(picture) != nullptr; }, std::string(what) + " on screen",
                       kAppearBound))
         return false;
@@ -56,12 +58,14 @@ bool IsNextOnScreen() { return Player::find_on_screen(frame_pictures::kNextButto
 
 bool PlaySplash(Player& p) {
     p.begin("splash", "watch the bar fill");
+    if (IsMainMenuOnScreen() || IsLevelMapOnScreen() || IsLevelOnScreen()) return true;  // gone on already
     if (!IsSplashOnScreen()) return p.fail("the splash is not on screen");
     return p.wait_until(IsMainMenuOnScreen, "in the main menu", kSplashBound);
 }
 
 bool PlayMainMenu(Player& p) {
     p.begin("main menu", "tap the play button");
+    if (IsLevelMapOnScreen()) return true;
     if (!p.wait_until(IsMainMenuOnScreen, "in the main menu", kSceneChangeBound)) return false;
     return tap_until(p, frame_pictures::kPlayButton, "the play button", IsLevelMapOnScreen, kAppearBound);
 }
@@ -69,7 +73,8 @@ bool PlayMainMenu(Player& p) {
 MapPick PickLevelOnMap(Player& p, int level) {
     p.begin("level map", "tap level " + std::to_string(level));
     if (!p.wait_until(IsLevelMapOnScreen, "on the level map", kSceneChangeBound)) return MapPick::Failed;
-    const eng::Scene* map = eng::Host::scene();
+    // The screen by its name: a player keeps no node (nor scene) across frames.
+    const std::string map = Player::screen_name();
     const std::string picture = level_button_picture(level);
     // A button counts as there once it has popped in to its full size.
     auto popped = [&] {
@@ -78,11 +83,11 @@ MapPick PickLevelOnMap(Player& p, int level) {
     };
     if (!p.wait_until(popped, "level button " + std::to_string(level) + " popped in", kAppearBound))
         return MapPick::Failed;
-    auto taken = [&] { return eng::Host::scene() != map || pick_burst_on_screen(); };
+    auto taken = [&] { return Player::screen_name() != map || pick_burst_on_screen(); };
     if (!tap_until(p, picture.c_str(), ("level button " + std::to_string(level)).c_str(), taken, kMapTakesTapBound))
         return MapPick::Failed;
     p.begin("level map", "wait for level " + std::to_string(level));
-    auto opened = [&] { return eng::Host::scene() != map; };
+    auto opened = [&] { return Player::screen_name() != map; };
     for (double waited = 0; waited < kLevelOpensBound; waited += eng::Host::kFrame) {
         if (opened()) return MapPick::LevelOpened;
         p.frame();
@@ -110,8 +115,8 @@ bool GoHomeFromMap(Player& p) {
 bool PlayLoadingScreen(Player& p) {
     p.begin("loading screen", "wait for the next level");
     if (!p.wait_until(IsLoadingScreenOnScreen, "on the loading screen", kSceneChangeBound)) return false;
-    const eng::Scene* loading = eng::Host::scene();
-    return p.wait_until([&] { return eng::Host::scene() != loading; }, "in the next level", kLoadingBound);
+    const std::string loading = Player::screen_name();
+    return p.wait_until([&] { return Player::screen_name() != loading; }, "in the next level", kLoadingBound);
 }
 
 bool OpenLeavePopup(Player& p) {
@@ -136,6 +141,7 @@ bool LeaveLevelByMap(Player& p) { return OpenLeavePopup(p) && AnswerLeavePopup(p
 
 bool TapNext(Player& p) {
     p.begin("level", "tap Next");
+    if (IsLoadingScreenOnScreen()) return true;
     if (!p.wait_until(IsNextOnScreen, "the Next button on screen", kAppearBound)) return false;
     return tap_until(p, frame_pictures::kNextButton, "the Next button", IsLoadingScreenOnScreen, kSceneChangeBound);
 }
