@@ -20,7 +20,6 @@ namespace {
 
 using eng::Host;
 using eng::Vec2;
-using search::Heard;
 using search::Numbered;
 namespace fl = flower;
 
@@ -139,8 +138,8 @@ private:
     // Picks the tool up and drags it to the target until `items` items are taken over, or
     // until the scene shows a later step (some were done before this player looked).
     bool use_tool(const Finder& tool, const Finder& target, const char* accept_sound, int items) {
-        const size_t start = Heard(accept_sound);
-        for (int tries = 0; Heard(accept_sound) - start < static_cast<size_t>(items); ++tries) {
+        const size_t start = p_.heard(accept_sound);
+        for (int tries = 0; p_.heard(accept_sound) - start < static_cast<size_t>(items); ++tries) {
             if (tries >= items * kDragTries) return p_.fail("the tool never took over at its target");
             if (!pick_up(tool)) return false;
             if (moved_on_) return true;
@@ -156,8 +155,8 @@ private:
 
     // Each piece on the ground goes into the dustbin.
     bool clear_litter() {
-        const size_t start = Heard(fl::kPopSound);
-        for (int tries = 0; Heard(fl::kPopSound) - start < static_cast<size_t>(fl::kLitter); ++tries) {
+        const size_t start = p_.heard(fl::kPopSound);
+        for (int tries = 0; p_.heard(fl::kPopSound) - start < static_cast<size_t>(fl::kLitter); ++tries) {
             if (tries >= fl::kLitter * kDragTries) return p_.fail("a piece never went into the dustbin");
             if (!pick_up(kLitter)) return false;
             if (moved_on_) return true;
@@ -187,8 +186,8 @@ private:
     // A door fits only its own opening: the child tries each traced opening in turn.
     bool fit_doors() {
         const Finder door = InTray(Numbered(fl::kDoorThumbPattern, fl::kDoors));
-        const size_t start = Heard(fl::kPopSound);
-        for (int tries = 0; Heard(fl::kPopSound) - start < static_cast<size_t>(fl::kDoors); ++tries) {
+        const size_t start = p_.heard(fl::kPopSound);
+        for (int tries = 0; p_.heard(fl::kPopSound) - start < static_cast<size_t>(fl::kDoors); ++tries) {
             if (tries >= fl::kDoors * kDragTries) return p_.fail("a door never fitted");
             if (!pick_up(door)) return false;
             if (moved_on_) return true;
@@ -230,9 +229,9 @@ private:
             if (!p_.wait_until([&] { return find() || script_.is_later_step_shown(); }, "the tool resting", kToolBound))
                 return false;
             if ((moved_on_ = script_.is_later_step_shown())) return true;
-            const size_t before = Heard(fl::kPickSound);
+            const size_t before = p_.heard(fl::kPickSound);
             finger_.down(Host::center_of(find()));
-            if (Heard(fl::kPickSound) > before) return true;
+            if (p_.heard(fl::kPickSound) > before) return true;
             finger_.up();
             p_.wait(kRetryWait);
         }
@@ -242,8 +241,8 @@ private:
     // Drags over the targets in turn, then scribbles around the first until the tool takes
     // over; lifts the finger either way (a tool that did not take over goes home by itself).
     bool drag_until_accepted(const std::vector<Vec2>& targets, const char* accept_sound) {
-        const size_t before = Heard(accept_sound);
-        auto accepted = [&] { return Heard(accept_sound) > before; };
+        const size_t before = p_.heard(accept_sound);
+        auto accepted = [&] { return p_.heard(accept_sound) > before; };
         bool done = false;
         for (size_t i = 0; !done && i < targets.size(); ++i) done = slide_to(Finger::clamp(targets[i]), accepted);
         const Vec2 centre = targets.empty() ? finger_.at() : targets.front();

@@ -21,7 +21,6 @@ namespace {
 
 using eng::Host;
 using eng::Vec2;
-using search::Heard;
 using search::Numbered;
 namespace mh = mushroom;
 
@@ -147,8 +146,8 @@ private:
     // The tool's taking over is heard: a pop, or the marker's and knife's jump onto the line.
     bool use_tool(const Finder& tool, const Finder& target, int items, const char* accept_sound = mh::kAcceptSound) {
         accept_ = accept_sound;
-        const size_t start = Heard(accept_);
-        for (int tries = 0; Heard(accept_) - start < static_cast<size_t>(items); ++tries) {
+        const size_t start = p_.heard(accept_);
+        for (int tries = 0; p_.heard(accept_) - start < static_cast<size_t>(items); ++tries) {
             if (tries >= items * kDragTries) return p_.fail("the tool never took over at its target");
             if (!pick_up(tool)) return false;
             if (moved_on_) return true;
@@ -165,10 +164,10 @@ private:
     bool tap_leaves() {
         for (int tries = 0; LyingLeaf() != nullptr; ++tries) {
             if (tries >= mh::kLeaves * kTapTries) return p_.fail("a leaf never came off");
-            const size_t before = Heard(mh::kPickSound);
+            const size_t before = p_.heard(mh::kPickSound);
             p_.tap_at(Host::center_of(LyingLeaf()));
             p_.frame();
-            p_.wait(Heard(mh::kPickSound) > before ? kLeafWait : kRetryWait);
+            p_.wait(p_.heard(mh::kPickSound) > before ? kLeafWait : kRetryWait);
         }
         return true;
     }
@@ -220,9 +219,9 @@ private:
                                kToolBound))
                 return false;
             if ((moved_on_ = script_.is_later_step_shown())) return true;
-            const size_t before = Heard(mh::kPickSound);
+            const size_t before = p_.heard(mh::kPickSound);
             finger_.down(Host::center_of(tool_finder()));
-            if (Heard(mh::kPickSound) > before) return true;
+            if (p_.heard(mh::kPickSound) > before) return true;
             finger_.up();
             p_.wait(kRetryWait);
         }
@@ -232,8 +231,8 @@ private:
     // Drags to the target (following it while it moves), then scribbles around it until the
     // tool takes over; lifts the finger either way. The target is looked for afresh each move.
     bool drag_until_accepted(const Finder& target) {
-        const size_t before = Heard(accept_);
-        auto accepted = [&] { return Heard(accept_) > before; };
+        const size_t before = p_.heard(accept_);
+        auto accepted = [&] { return p_.heard(accept_) > before; };
         Vec2 last = finger_.at();
         const auto centre = [&] {
             if (const eng::Sprite* goal = target()) last = Host::center_of(goal);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "eng/audio.h"
 #include "eng/host.h"
 #include "player/player.h"
 
@@ -32,11 +31,6 @@ std::vector<std::string> Numbered(const char* pattern, int count) {
     return names;
 }
 
-size_t Heard(std::string_view file) {
-    const auto& history = eng::audio::history();
-    return static_cast<size_t>(
-        std::count_if(history.begin(), history.end(), [file](const eng::audio::Sound& s) { return s.file == file; }));
-}
 
 bool WatchGlide(Player& p, const std::function<eng::Sprite*()>& hand, double watch, double bound, Vec2& goal) {
     if (!p.wait_until([&] { return hand() != nullptr; }, "the hand hint shown", bound)) return false;

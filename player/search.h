@@ -1,5 +1,5 @@
 // What the players share when they look and when they search: the scene look-ups (the first
-// sprite of some pictures that passes a test, numbered picture names, sounds heard) and the
+// sprite of some pictures that passes a test, numbered picture names), the hand's glide and the
 // scribble in growing circles round a place until the game takes the tool over. Each player
 // keeps its own pictures, tests, order and circle sizes.
 #pragma once
@@ -27,8 +27,6 @@ eng::Sprite* First(const std::string& picture, const SpriteTest& test);
 bool IsSeen(const eng::Sprite& s);
 // `pattern` with 1..count: "stone_%d.png" -> stone_1.png, stone_2.png, ...
 std::vector<std::string> Numbered(const char* pattern, int count);
-// How many times the sound has been played since launch.
-size_t Heard(std::string_view file);
 
 // ---- the hand's glide ----
 // The hint hand glides from a tool to its place, fades out there, and starts again from the

@@ -21,7 +21,6 @@ namespace {
 
 using eng::Host;
 using eng::Vec2;
-using search::Heard;
 using search::Numbered;
 namespace sh = shell;
 
@@ -144,9 +143,9 @@ private:
             if ((moved_on_ = script_.is_later_step_shown())) return {};
             const eng::Sprite* tool = RestingInTray(pictures);
             const std::string picture = tool->picture();
-            const size_t before = Heard(sh::kPickSound);
+            const size_t before = p_.heard(sh::kPickSound);
             finger_.down(Host::center_of(tool));
-            if (Heard(sh::kPickSound) > before) return picture;
+            if (p_.heard(sh::kPickSound) > before) return picture;
             finger_.up();
             p_.wait(kRetryWait);
         }
@@ -167,9 +166,9 @@ private:
             const eng::Sprite* piece = LyingLitter();
             if (piece == nullptr) return true;
             const std::string picture = piece->picture();
-            const size_t before = Heard(sh::kPickSound);
+            const size_t before = p_.heard(sh::kPickSound);
             finger_.down(Host::center_of(piece));
-            if (Heard(sh::kPickSound) == before) {
+            if (p_.heard(sh::kPickSound) == before) {
                 finger_.up();
                 p_.wait(kRetryWait);
                 continue;

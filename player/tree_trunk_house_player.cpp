@@ -16,7 +16,6 @@ namespace {
 
 using eng::Host;
 using eng::Vec2;
-using search::Heard;
 using search::Numbered;
 namespace tt = tree_trunk;
 
@@ -105,8 +104,8 @@ private:
     // Picks the tool up and drags it to the target until `items` items are done, or until
     // the scene shows a later step (some were done before this player looked).
     bool use_tool(const std::vector<std::string>& thumbs, const std::function<eng::Sprite*()>& target, int items) {
-        const size_t start = Heard(tt::kAcceptSound);
-        for (int tries = 0; Heard(tt::kAcceptSound) - start < static_cast<size_t>(items); ++tries) {
+        const size_t start = p_.heard(tt::kAcceptSound);
+        for (int tries = 0; p_.heard(tt::kAcceptSound) - start < static_cast<size_t>(items); ++tries) {
             if (tries >= items * kDragTries) return p_.fail("the tool never took over at its target");
             if (!pick_up(thumbs)) return false;
             if (moved_on_) return true;
@@ -122,8 +121,8 @@ private:
 
     // The glue's target is shown only by the hand's glide: watch it first, then go there.
     bool glue_roof_edge() {
-        const size_t start = Heard(tt::kAcceptSound);
-        for (int tries = 0; Heard(tt::kAcceptSound) == start; ++tries) {
+        const size_t start = p_.heard(tt::kAcceptSound);
+        for (int tries = 0; p_.heard(tt::kAcceptSound) == start; ++tries) {
             if (tries >= kDragTries) return p_.fail("the glue never took over at the roof edge");
             Vec2 goal;
             if (!search::WatchGlide(p_, ShownHand, kGlideWatch, kToolBound, goal)) return false;
@@ -135,8 +134,8 @@ private:
     }
 
     bool mow_the_lawn() {
-        const size_t start = Heard(tt::kMowerSound);
-        for (int tries = 0; Heard(tt::kMowerSound) == start; ++tries) {
+        const size_t start = p_.heard(tt::kMowerSound);
+        for (int tries = 0; p_.heard(tt::kMowerSound) == start; ++tries) {
             if (tries >= kPickTries) return p_.fail("the grass cutter never started");
             if (!p_.wait_until([&] { return RestingInTray({tt::kMowerPicture}) || script_.is_later_step_shown(); },
                                "the grass cutter resting", kToolBound))
@@ -157,9 +156,9 @@ private:
                                "the tool resting in the tray", kToolBound))
                 return false;
             if ((moved_on_ = script_.is_later_step_shown())) return true;
-            const size_t before = Heard(tt::kPickSound);
+            const size_t before = p_.heard(tt::kPickSound);
             finger_.down(Host::center_of(RestingInTray(thumbs)));
-            if (Heard(tt::kPickSound) > before) return true;
+            if (p_.heard(tt::kPickSound) > before) return true;
             finger_.up();
             p_.wait(kRetryWait);
         }
@@ -169,8 +168,8 @@ private:
     // Drags to the target, then scribbles around it until the tool takes over; lifts the
     // finger either way (a tool that did not take over goes home by itself).
     bool drag_until_accepted(Vec2 target) {
-        const size_t before = Heard(tt::kAcceptSound);
-        auto accepted = [&] { return Heard(tt::kAcceptSound) > before; };
+        const size_t before = p_.heard(tt::kAcceptSound);
+        auto accepted = [&] { return p_.heard(tt::kAcceptSound) > before; };
         const bool done = search::ScribbleAround(finger_, [target] { return target; }, kScribble, accepted);
         release();
         return done;

@@ -20,7 +20,6 @@ namespace {
 
 using eng::Host;
 using eng::Vec2;
-using search::Heard;
 namespace wm = watermelon;
 
 constexpr const char* kScreen = "watermelon house";
@@ -159,8 +158,8 @@ private:
 
     // Along the blinking cut line from one end to the other.
     bool knife() {
-        const size_t before = Heard(wm::kKnifeSound);
-        for (int tries = 0; Heard(wm::kKnifeSound) == before; ++tries) {
+        const size_t before = p_.heard(wm::kKnifeSound);
+        for (int tries = 0; p_.heard(wm::kKnifeSound) == before; ++tries) {
             if (tries >= kDragTries) return p_.fail("the knife never started its cut");
             if (!pick_up(Thumb(wm::tool::kKnife))) return false;
             if (moved_on_) return true;
@@ -169,7 +168,7 @@ private:
                                "the cut line blinking", kTargetBound))
                 return false;
             const eng::Rect box = Host::world_box(line);
-            const auto cut = [&] { return Heard(wm::kKnifeSound) > before; };
+            const auto cut = [&] { return p_.heard(wm::kKnifeSound) > before; };
             slide_to(Finger::clamp({box.min_x(), box.mid_y()}), cut) || slide_to(Finger::clamp({box.max_x(), box.mid_y()}), cut);
             release();
         }
@@ -224,7 +223,7 @@ private:
     }
 
     bool carry() {
-        const size_t before = Heard(wm::kDropSound);
+        const size_t before = p_.heard(wm::kDropSound);
         for (int tries = 0; tries < kPickTries; ++tries) {
             if (!p_.wait_until(SpoonLies, "the spoon lying by the half", kToolBound)) return false;
             finger_.down(Host::center_of(held(Use(wm::tool::kSpoon))));
@@ -232,7 +231,7 @@ private:
             const eng::Sprite* spoon = held(Use(wm::tool::kSpoon));
             const bool flies = spoon && spoon->has_running_actions();
             release();
-            if (flies) return p_.wait_until([&] { return Heard(wm::kDropSound) > before; }, "the piece in the bowl", kTargetBound);
+            if (flies) return p_.wait_until([&] { return p_.heard(wm::kDropSound) > before; }, "the piece in the bowl", kTargetBound);
             p_.wait(kRetryWait);
         }
         return p_.fail("the spoon never flew to the bowl");
@@ -240,8 +239,8 @@ private:
 
     // Three doorways: a blinking line for the marker, an arrow for the knife and the glue.
     bool doorways(int tool_no, const char* sound, bool follow_arrows) {
-        const size_t start = Heard(sound);
-        for (int tries = 0; Heard(sound) - start < static_cast<size_t>(wm::kDoors); ++tries) {
+        const size_t start = p_.heard(sound);
+        for (int tries = 0; p_.heard(sound) - start < static_cast<size_t>(wm::kDoors); ++tries) {
             if (tries >= wm::kDoors * kDragTries) return p_.fail("the tool never traced a doorway");
             if (!pick_up(Thumb(tool_no))) return false;
             if (moved_on_) return true;
@@ -256,8 +255,8 @@ private:
                 release();
                 return false;
             }
-            const size_t before = Heard(sound);
-            drag_until(Host::center_of(mark), [&] { return Heard(sound) > before; });
+            const size_t before = p_.heard(sound);
+            drag_until(Host::center_of(mark), [&] { return p_.heard(sound) > before; });
         }
         return true;
     }
@@ -298,15 +297,15 @@ private:
     }
 
     bool drop_where_shown(const std::string& thumb, const char* sound) {
-        const size_t before = Heard(sound);
-        for (int tries = 0; Heard(sound) == before; ++tries) {
+        const size_t before = p_.heard(sound);
+        for (int tries = 0; p_.heard(sound) == before; ++tries) {
             if (tries >= kDragTries) return p_.fail("it never landed where the hand showed");
             if (!InTray(thumb)) return true;  // landed before this player looked
             Vec2 goal;
             if (!watch_hand_glide(goal)) return false;
             if (!pick_up(thumb)) return false;
             if (moved_on_) return true;
-            drag_until(goal, [&] { return Heard(sound) > before; });
+            drag_until(goal, [&] { return p_.heard(sound) > before; });
         }
         return true;
     }
@@ -325,8 +324,8 @@ private:
                 release();
                 return false;
             }
-            const size_t before = Heard(wm::kCompleteSound);
-            if (rub_until(Player::design_pos(arrow), [&] { return Heard(wm::kCompleteSound) > before; })) ++done;
+            const size_t before = p_.heard(wm::kCompleteSound);
+            if (rub_until(Player::design_pos(arrow), [&] { return p_.heard(wm::kCompleteSound) > before; })) ++done;
             release();
         }
         return true;
@@ -334,10 +333,10 @@ private:
 
     // The can is moved about over the beach until the water pours.
     bool water() {
-        const size_t before = Heard(wm::kWaterSound);
+        const size_t before = p_.heard(wm::kWaterSound);
         if (!pick_up(Thumb(wm::tool::kWaterCan))) return false;
         if (moved_on_) return true;
-        const auto pours = [&] { return Heard(wm::kWaterSound) > before; };
+        const auto pours = [&] { return p_.heard(wm::kWaterSound) > before; };
         bool done = false;
         for (float y = kFingerReach.min_y(); !done && y <= kFingerReach.max_y(); y += kSweepRow) {
             done = slide_to({kFingerReach.min_x(), y}, pours) || slide_to({kFingerReach.max_x(), y}, pours);
@@ -347,8 +346,8 @@ private:
     }
 
     bool slide() {
-        const size_t before = Heard(wm::kLandSound1);
-        for (int tries = 0; Heard(wm::kLandSound1) == before; ++tries) {
+        const size_t before = p_.heard(wm::kLandSound1);
+        for (int tries = 0; p_.heard(wm::kLandSound1) == before; ++tries) {
             if (tries >= kDragTries) return p_.fail("the slide never landed");
             if (!pick_up(Thumb(wm::tool::kSlide))) return false;
             if (moved_on_) return true;
@@ -360,7 +359,7 @@ private:
                 release();
                 return false;
             }
-            drag_until(Host::center_of(shadow), [&] { return Heard(wm::kLandSound1) > before; });
+            drag_until(Host::center_of(shadow), [&] { return p_.heard(wm::kLandSound1) > before; });
         }
         return true;
     }
@@ -380,9 +379,9 @@ private:
                                "the tool resting in the tray", kToolBound))
                 return false;
             if ((moved_on_ = script_.is_later_step_shown())) return true;
-            const size_t before = Heard(wm::kTapSound);
+            const size_t before = p_.heard(wm::kTapSound);
             finger_.down(Host::center_of(RestingInTray(thumb)));
-            if (Heard(wm::kTapSound) > before) return true;
+            if (p_.heard(wm::kTapSound) > before) return true;
             finger_.up();
             p_.wait(kRetryWait);
         }
