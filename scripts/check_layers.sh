@@ -2,6 +2,8 @@
 # Holds every include to the layers, bottom up:
 #   engine <- bridge <- app <- screens <- kit (levels/common) <- the houses (levels/<house>)
 #   <- the level table (levels/*.cpp) <- player <- tools
+# The renderer (render/) stands beside the engine: it includes only the engine's public
+# headers (eng/), and only the tools and the draw bench (bench/draw/) include it.
 # A file may include its own layer and the layers below it, never one above, and never a
 # sibling: one house does not include another, nor do the engine's tests or the benchmark
 # include more than the engine. An include without a layer's folder is the file's own
@@ -15,8 +17,10 @@ layer_of() {
     rank=0 name=""
     case "$1" in
         eng/* | engine/*) rank=0 name=engine ;;
+        render/*) rank=1 name=render ;;
         bridge/*) rank=1 name=bridge ;;
         tests/engine/*) rank=1 name=engine_tests ;;
+        bench/draw/*) rank=8 name=draw_bench ;;
         bench/*) rank=1 name=bench ;;
         app/*) rank=2 name=app ;;
         screens/*) rank=3 name=screens ;;
@@ -44,11 +48,17 @@ while IFS=: read -r file line text; do
     to_rank=$rank to_name=$name
     layer_of "$file"
     from_rank=$rank from_name=$name
-    if ((to_rank > from_rank)) || { ((to_rank == from_rank)) && [[ $to_name != "$from_name" ]]; }; then
+    if [[ $from_name == render && $include == engine/* ]]; then
+        echo "check_layers: $file:$line includes \"$include\": the renderer may include only the engine's public headers (eng/)"
+        faults=$((faults + 1))
+    elif [[ $to_name == render && $from_name != render && $from_name != tools && $from_name != draw_bench ]]; then
+        echo "check_layers: $file:$line includes \"$include\": only the tools and the draw bench include the renderer"
+        faults=$((faults + 1))
+    elif ((to_rank > from_rank)) || { ((to_rank == from_rank)) && [[ $to_name != "$from_name" ]]; }; then
         echo "check_layers: $file:$line includes \"$include\": $from_name may not include $to_name (only layers below it)"
         faults=$((faults + 1))
     fi
-done < <(find engine bridge app screens levels player tools bench tests/engine \
+done < <(find engine render bridge app screens levels player tools bench tests/engine \
               \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
          xargs -0 grep -Hn -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"')
 

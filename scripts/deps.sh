@@ -10,6 +10,10 @@ packages=(
     nlohmann-json3-dev        # skeleton files
     libtinyxml2-dev           # particle property lists
     openjdk-17-jdk-headless   # jni.h, and the JVM the JNI tests run on
+    libcairo2-dev             # render/: drawing, text and PNG files
+    fonts-dejavu-core         # the labels' font
+    libsdl2-dev               # tools/lumbrisk_play: the desktop window
+    xvfb xdotool x11-apps     # the window test: virtual display, clicks, window screenshot
 )
 
 missing=()
