@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "player/game_tour.h"
 #include "player/player.h"
 #include "player/scene_lines.h"
+#include "tools/snapshot_writer.h"
 
 namespace {
 
@@ -29,7 +31,9 @@ constexpr const char* kUsage =
     "  --assets DIR       the app's asset folder (default none: pictures take the default size)\n"
     "  --transcript FILE  write every screen, touch, analytics call, ad and host call, sound\n"
     "                     and log line to FILE\n"
-    "  --timeout S        longest simulated wait of any one step, seconds (default 120)\n";
+    "  --timeout S        longest simulated wait of any one step, seconds (default 120)\n"
+    "  --snapshots DIR    a picture of each screen entered and each step begun, and an\n"
+    "                     index.html showing them in order\n";
 
 constexpr const char* kSceneIndent = "            ";
 
@@ -37,6 +41,7 @@ struct Options {
     eng::HostOptions host;
     int banner = 0;
     std::string transcript;
+    std::string snapshots;
     double timeout = Player::kDefaultStepBound;
 };
 
@@ -100,6 +105,8 @@ std::optional<Options> parse_options(int argc, char** argv, bool& help) {
             o.host.asset_folder = value;
         } else if (arg == "--transcript") {
             o.transcript = value;
+        } else if (arg == "--snapshots") {
+            o.snapshots = value;
         } else if (arg == "--timeout") {
             char* end = nullptr;
             const std::string v(value);
@@ -225,7 +232,24 @@ int main(int argc, char** argv) {
     ProgressLine progress;
     int screens = 0;
     SceneRecord scene;
+    std::unique_ptr<SnapshotWriter> snapshots;
+    if (!options->snapshots.empty()) {
+        std::string error;
+        snapshots = SnapshotWriter::open({.folder = options->snapshots, .asset_folder = options->host.asset_folder,
+                                          .banner_height = options->banner},
+                                         error);
+        if (!snapshots) {
+            std::cerr << "lumbrisk_run: " << error << "\n";
+            return 2;
+        }
+    }
+    int unwritten_snapshots = 0;
     p.set_entry_sink([&](const PlayEntry& e) {
+        if (snapshots && (e.kind == PlayEntry::Kind::Screen || e.kind == PlayEntry::Kind::Step)) {
+            const bool entered = e.kind == PlayEntry::Kind::Screen;
+            if (snapshots->take(e.time, entered ? e.text : p.screen(), entered ? "entered" : p.step()).empty())
+                ++unwritten_snapshots;
+        }
         if (e.kind == PlayEntry::Kind::Screen) {
             progress.clear();
             std::printf("%s  %s\n", seconds(e.time).c_str(), e.text.c_str());
@@ -250,6 +274,14 @@ int main(int argc, char** argv) {
     player = nullptr;
     eng::log::set_sink(nullptr);
 
+    if (snapshots) {
+        if (!snapshots->finish() || unwritten_snapshots > 0)
+            std::fprintf(stderr, "lumbrisk_run: %d snapshots and the index could not all be written in '%s'\n",
+                         unwritten_snapshots, snapshots->folder().c_str());
+        else
+            std::printf("snapshots: %d pictures, shown in order in %s/index.html\n", snapshots->written(),
+                        snapshots->folder().c_str());
+    }
     if (!ok) {
         std::fprintf(stderr, "lumbrisk_run: cannot go on: %s\n", p.failure().c_str());
         if (transcript) transcript << "FAILED: " << p.failure() << "\n";

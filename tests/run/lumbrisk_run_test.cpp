@@ -5,11 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -135,6 +139,63 @@ TEST_F(LumbriskRunTest, BadArgumentsExitTwoWithAMessage) {
     const RunResult help = Run("--help");
     EXPECT_EQ(help.exit_code, 0);
     EXPECT_NE(help.out.find("usage: lumbrisk_run"), std::string::npos);
+}
+
+// ---- pictures of the run ----
+
+int CountLines(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// Width and height from a PNG file's header, or {0, 0} when it is not a PNG.
+std::pair<int, int> PngSize(const std::filesystem::path& path) {
+    const std::string bytes = ReadFile(path);
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+    auto word = [&](size_t at) {
+        return (int(uint8_t(bytes[at])) << 24) | (int(uint8_t(bytes[at + 1])) << 16) | (int(uint8_t(bytes[at + 2])) << 8) |
+               int(uint8_t(bytes[at + 3]));
+    };
+    return {word(16), word(20)};
+}
+
+TEST_F(LumbriskRunTest, SnapshotsShowEachScreenAndStepAndChangeNothing) {
+    const std::string device = "--frame 640x360 --banner 40 --timeout 30 --transcript " + transcript_path().string();
+    const RunResult plain = Run(device);
+    ASSERT_EQ(plain.exit_code, 0) << plain.err;
+    const auto pictures = dir_ / "pictures";
+    const RunResult shot = Run(device + " --snapshots " + pictures.string());
+    ASSERT_EQ(shot.exit_code, 0) << shot.err;
+    EXPECT_EQ(shot.transcript, plain.transcript) << "drawing changed the game";
+
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(pictures))
+        if (entry.path().extension() == ".png") files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    const int moments = CountLines(plain.transcript, "  screen     ") + CountLines(plain.transcript, "  step       ");
+    EXPECT_EQ(int(files.size()), moments) << "one picture per screen entered and per step begun";
+    ASSERT_FALSE(files.empty());
+    EXPECT_EQ(PngSize(pictures / files.front()), std::make_pair(640, 360)) << "the device frame, in pixels";
+    EXPECT_NE(files.front().find("_00000.000s_splash"), std::string::npos) << files.front();
+
+    // The index shows every picture, in the run's order, with its caption.
+    const std::string index = ReadFile(pictures / "index.html");
+    size_t at = 0;
+    for (const auto& f : files) {
+        const size_t found = index.find("src=\"" + f + "\"", at);
+        ASSERT_NE(found, std::string::npos) << f << " missing or out of order";
+        at = found;
+    }
+    EXPECT_NE(index.find("main menu (MainScreen) &middot; entered"), std::string::npos);
+    EXPECT_NE(index.find("sounds: background5.mp3 (loop)"), std::string::npos) << "the sounds of the last second";
+}
+
+TEST_F(LumbriskRunTest, SnapshotFolderThatCannotBeMadeExitsTwo) {
+    std::ofstream(dir_ / "a_file") << "x";
+    const RunResult r = Run("--snapshots " + (dir_ / "a_file" / "pictures").string());
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("cannot make the snapshot folder"), std::string::npos) << r.err;
 }
 
 }  // namespace

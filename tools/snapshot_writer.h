@@ -1,0 +1,40 @@
+// Pictures of a run: a PNG of the device frame at each moment asked for, named by its
+// place in the run, simulated time, screen and step, and an index.html showing them in
+// order with their captions (time, screen, step, the sounds of the last second).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "render/renderer.h"
+
+struct SnapshotSettings {
+    std::string folder;
+    std::string asset_folder;  // empty: placeholders
+    int banner_height = 0;     // the simulated ad banner, device pixels
+};
+
+class SnapshotWriter {
+public:
+    // Makes the folder; null (and `error` says why) when it cannot be made.
+    static std::unique_ptr<SnapshotWriter> open(SnapshotSettings settings, std::string& error);
+
+    // Draws the running scene as it is now. Returns the file name written, "" on failure.
+    std::string take(double time, const std::string& screen, const std::string& step);
+    // Writes index.html; false when it cannot be written.
+    bool finish();
+    int written() const { return int(shots_.size()); }
+    const std::string& folder() const { return settings_.folder; }
+
+private:
+    explicit SnapshotWriter(SnapshotSettings settings);
+    struct Shot {
+        std::string file, screen, step, sounds;
+        double time;
+    };
+    SnapshotSettings settings_;
+    render::Renderer renderer_;
+    render::Image image_;
+    std::vector<Shot> shots_;
+};
