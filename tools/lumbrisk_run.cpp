@@ -19,6 +19,7 @@
 #include "player/game_tour.h"
 #include "player/player.h"
 #include "player/scene_lines.h"
+#include "tools/device_options.h"
 #include "tools/snapshot_writer.h"
 
 namespace {
@@ -45,27 +46,6 @@ struct Options {
     double timeout = Player::kDefaultStepBound;
 };
 
-// Whole positive number, nothing after it.
-std::optional<long long> parse_count(std::string_view text) {
-    if (text.empty() || text.size() > 12) return std::nullopt;
-    long long n = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + (c - '0');
-    }
-    return n;
-}
-
-std::optional<eng::Size> parse_frame(std::string_view text) {
-    const size_t x = text.find('x');
-    if (x == std::string_view::npos) return std::nullopt;
-    const auto w = parse_count(text.substr(0, x));
-    const auto h = parse_count(text.substr(x + 1));
-    constexpr long long kMaxSide = 16384;
-    if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide) return std::nullopt;
-    return eng::Size{static_cast<float>(*w), static_cast<float>(*h)};
-}
-
 // Returns the options, or prints why not and gives nullopt.
 std::optional<Options> parse_options(int argc, char** argv, bool& help) {
     Options o;
@@ -84,25 +64,14 @@ std::optional<Options> parse_options(int argc, char** argv, bool& help) {
             std::cerr << "lumbrisk_run: bad value for " << arg << ": '" << value << "'\n";
             return std::nullopt;
         };
-        if (arg == "--frame") {
-            const auto size = parse_frame(value);
-            if (!size) return bad();
-            o.host.frame_size = *size;
-        } else if (arg == "--banner") {
-            const auto n = parse_count(value);
-            if (!n || *n > 100000) return bad();
-            o.banner = static_cast<int>(*n);
-        } else if (arg == "--seed") {
-            const auto n = parse_count(value);
-            if (!n) return bad();
-            o.host.seed = static_cast<uint64_t>(*n);
-        } else if (arg == "--assets") {
-            std::error_code ec;
-            if (!std::filesystem::is_directory(std::string(value), ec)) {
-                std::cerr << "lumbrisk_run: the asset folder '" << value << "' is not a folder\n";
-                return std::nullopt;
-            }
-            o.host.asset_folder = value;
+        std::string error;
+        const DeviceOption device = TakeDeviceOption(arg, value, o.host, o.banner, error);
+        if (device == DeviceOption::Bad) {
+            std::cerr << "lumbrisk_run: " << error << "\n";
+            return std::nullopt;
+        }
+        if (device == DeviceOption::Taken) {
+            continue;
         } else if (arg == "--transcript") {
             o.transcript = value;
         } else if (arg == "--snapshots") {

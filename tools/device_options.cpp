@@ -1,0 +1,59 @@
+#include "tools/device_options.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+constexpr long long kMaxFrameSide = 16384;  // pixels
+constexpr long long kMaxBanner = 100000;    // pixels
+
+// Whole positive number, nothing after it.
+std::optional<long long> parse_count(std::string_view text) {
+    if (text.empty() || text.size() > 12) return std::nullopt;
+    long long n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+std::optional<eng::Size> parse_frame(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = parse_count(text.substr(0, x));
+    const auto h = parse_count(text.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > kMaxFrameSide || *h > kMaxFrameSide) return std::nullopt;
+    return eng::Size{static_cast<float>(*w), static_cast<float>(*h)};
+}
+
+}  // namespace
+
+DeviceOption TakeDeviceOption(std::string_view arg, std::string_view value, eng::HostOptions& host, int& banner,
+                              std::string& error) {
+    const std::string bad = "bad value for " + std::string(arg) + ": '" + std::string(value) + "'";
+    if (arg == "--frame") {
+        const auto size = parse_frame(value);
+        if (!size) return error = bad, DeviceOption::Bad;
+        host.frame_size = *size;
+    } else if (arg == "--banner") {
+        const auto n = parse_count(value);
+        if (!n || *n > kMaxBanner) return error = bad, DeviceOption::Bad;
+        banner = static_cast<int>(*n);
+    } else if (arg == "--seed") {
+        const auto n = parse_count(value);
+        if (!n) return error = bad, DeviceOption::Bad;
+        host.seed = static_cast<uint64_t>(*n);
+    } else if (arg == "--assets") {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(std::string(value), ec)) {
+            error = "the asset folder '" + std::string(value) + "' is not a folder";
+            return DeviceOption::Bad;
+        }
+        host.asset_folder = value;
+    } else {
+        return DeviceOption::NotOurs;
+    }
+    return DeviceOption::Taken;
+}
