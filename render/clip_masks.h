@@ -1,5 +1,6 @@
-// What a clipping node lets through, as an 8-bit mask of the device frame: its stencil's
-// shape (or, inverted, all but it), within what the clipping nodes above it let through.
+// What a clipping node lets through. Most stencils are shapes (a draw node's dots and
+// segments, or a box) and clip as paths; an inverted shape, or a picture's alpha above a
+// threshold, becomes an 8-bit mask of the device frame.
 #pragma once
 
 #include <cairo.h>
@@ -18,13 +19,21 @@ public:
     ClipMasks(const ClipMasks&) = delete;
     ClipMasks& operator=(const ClipMasks&) = delete;
 
-    // The mask of a clip level, made on first use.
-    cairo_surface_t* mask(int level);
+    // Clips the context to the path clips of `level` and the levels above it; returns the
+    // mask the drawing must still go through (within those), or null when none.
+    cairo_surface_t* apply(cairo_t* cr, int level);
 
 private:
+    enum class Kind { Path, ShowAll, Mask };
+    Kind kind_of(const ClipLevel& level) const;
+    void clip_to_path(cairo_t* cr, const ClipLevel& level) const;
+    // The mask of a Mask level, within the masks above it; made on first use.
+    cairo_surface_t* mask(int level);
+
     int width_, height_;
     const std::vector<ClipLevel>& levels_;
     PictureFiles& pictures_;
+    std::vector<Kind> kinds_;
     std::vector<cairo_surface_t*> masks_;
 };
 

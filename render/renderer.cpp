@@ -74,17 +74,20 @@ void Renderer::draw(const eng::Director& director, const std::vector<Overlay>& o
         DrawList& list = impl_->list;
         collect_draw_list(*scene, design_to_device, list);
         ClipMasks masks(width, height, list.clips, impl_->pictures);
-        // Runs of items under the same clipping node are drawn as one group, then masked.
+        // Runs of items under the same clipping node share its clip (and its mask, if any).
         for (size_t i = 0; i < list.items.size();) {
             const int clip = list.items[i].clip;
             size_t end = i;
             while (end < list.items.size() && list.items[end].clip == clip) ++end;
-            if (clip >= 0) cairo_push_group(cr);
+            cairo_save(cr);
+            cairo_surface_t* mask = clip >= 0 ? masks.apply(cr, clip) : nullptr;
+            if (mask) cairo_push_group(cr);
             for (; i < end; ++i) draw_item(cr, list.items[i], impl_->pictures);
-            if (clip >= 0) {
+            if (mask) {
                 cairo_pop_group_to_source(cr);
-                cairo_mask_surface(cr, masks.mask(clip), 0, 0);
+                cairo_mask_surface(cr, mask, 0, 0);
             }
+            cairo_restore(cr);
         }
     }
     for (const Overlay& o : overlays) draw_overlay(cr, o);

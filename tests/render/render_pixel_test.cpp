@@ -146,6 +146,35 @@ const PixelCase kPixelCases[] = {
          add_sprite(*c, "big.png", {0, 0});
      },
      [] { return std::vector<Expect>{{{100, 55}, colour_of("big.png")}, {{100, 65}, kBlack}, {{125, 50}, kBlack}}; }},
+    {"InvertedEmptyStencil_ShowsEverything",
+     [](eng::Scene& s) {
+         auto clip = eng::ClippingNode::create(eng::DrawNode::create());
+         clip->set_inverted(true);
+         add_sprite(*s.add(clip), "big.png", kMid);
+     },
+     [] { return std::vector<Expect>{{kMid, colour_of("big.png")}, {{130, 20}, colour_of("big.png")}}; }},
+    {"EmptyStencil_ShowsNothing",
+     [](eng::Scene& s) { add_sprite(*s.add(eng::ClippingNode::create(eng::DrawNode::create())), "big.png", kMid); },
+     [] { return std::vector<Expect>{{kMid, kBlack}}; }},
+    {"ClipInsideAnInvertedClip_BothApply",
+     [](eng::Scene& s) {
+         auto stencil = eng::DrawNode::create();
+         stencil->draw_dot(kMid, 15, {1, 1, 1, 1});
+         auto outer = eng::ClippingNode::create(stencil);
+         outer->set_inverted(true);
+         auto inner = eng::ClippingNode::create(eng::Sprite::create("wide.png"));  // 80 x 20 about kMid
+         inner->set_position(kMid);
+         add_sprite(*s.add(outer)->add(inner), "big.png", {0, 0});
+     },
+     [] { return std::vector<Expect>{{kMid, kBlack}, {{130, 50}, colour_of("big.png")}, {{100, 70}, kBlack}}; }},
+    {"SegmentStencil_ClipsAlongTheStroke",
+     [](eng::Scene& s) {
+         auto stencil = eng::DrawNode::create();
+         stencil->draw_segment({60, 50}, {140, 50}, 8, {1, 1, 1, 1});
+         add_sprite(*s.add(eng::ClippingNode::create(stencil)), "big.png", kMid);
+     },
+     [] { return std::vector<Expect>{{{64, 52}, colour_of("big.png")}, {{136, 48}, colour_of("big.png")},
+                                     {{100, 62}, kBlack}, {{150, 50}, kBlack}}; }},
     {"ProgressBarAt25_FillsAQuarterFromItsMidpoint",
      [](eng::Scene& s) {
          auto* bar = add_timer(s, "wide.png", eng::ProgressTimer::Type::Bar, 25);
