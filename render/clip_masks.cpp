@@ -9,12 +9,6 @@ namespace render {
 
 namespace {
 
-cairo_matrix_t to_cairo(const eng::Affine& m) {
-    cairo_matrix_t out;
-    cairo_matrix_init(&out, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    return out;
-}
-
 bool invertible(const cairo_matrix_t& m) {
     const double det = m.xx * m.yy - m.xy * m.yx;
     return std::isfinite(det) && std::fabs(det) > 1e-12;

@@ -8,12 +8,6 @@ namespace render {
 
 namespace {
 
-cairo_matrix_t to_cairo(const eng::Affine& m) {
-    cairo_matrix_t out;
-    cairo_matrix_init(&out, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    return out;
-}
-
 struct Walker {
     const cairo_matrix_t& design_to_device;
     DrawList& out;

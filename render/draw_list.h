@@ -11,6 +11,12 @@
 
 namespace render {
 
+inline cairo_matrix_t to_cairo(const eng::Affine& m) {
+    cairo_matrix_t out;
+    cairo_matrix_init(&out, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return out;
+}
+
 // Opacity and tint multiplied down from the scene (0..1).
 struct Paint {
     double opacity = 1;

@@ -4,15 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <sstream>
 #include <vector>
 
 #include "eng/sprite.h"
 #include "render/renderer.h"
+#include "render/text_block.h"
 
 namespace render {
-
-void draw_placeholder(cairo_t* cr, const std::string& picture, eng::Size size, const Paint& paint);
 
 namespace {
 
@@ -22,6 +20,7 @@ constexpr int kParticleDots = 28;
 constexpr double kParticleSpread = 40;      // design units around the emitter
 constexpr double kParticleDotRadius = 4;    // design units, the largest dot
 constexpr double kParticleAlpha = 0.55;
+constexpr double kAverageGlyphWidth = 0.62;  // of the font size, for fitting a name in a box
 
 void set_rgba(cairo_t* cr, eng::Color4B c, const Paint& paint) {
     cairo_set_source_rgba(cr, c.r / 255.0 * paint.r, c.g / 255.0 * paint.g, c.b / 255.0 * paint.b,
@@ -60,73 +59,23 @@ void paint_picture(cairo_t* cr, cairo_surface_t* surface, eng::Size size, const 
     cairo_restore(cr);
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    if (out.empty()) out.emplace_back();
-    return out;
-}
-
-// Lays the text's lines out as one block (lines centred) and gives each line's path to fn.
-template <class Fn>
-void for_each_text_line(cairo_t* cr, const std::vector<std::string>& lines, double left, double top, Fn fn) {
-    cairo_font_extents_t font;
-    cairo_font_extents(cr, &font);
-    double block = 0;
-    std::vector<double> widths;
-    for (const auto& line : lines) {
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr, line.c_str(), &ext);
-        widths.push_back(ext.x_advance);
-        block = std::max(block, ext.x_advance);
-    }
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const double baseline = top - font.ascent - double(i) * font.height;
-        fn(lines[i], left + (block - widths[i]) / 2, baseline);
-    }
-}
-
-void text_path_at(cairo_t* cr, const std::string& text, double x, double baseline) {
-    cairo_save(cr);
-    cairo_translate(cr, x, baseline);
-    cairo_scale(cr, 1, -1);
-    cairo_move_to(cr, 0, 0);
-    cairo_text_path(cr, text.c_str());
-    cairo_restore(cr);
-}
-
 void draw_label(cairo_t* cr, const eng::Label& label, const Paint& paint) {
     if (label.text().empty() || !(label.font_size() > 0)) return;
     cairo_select_font_face(cr, kFontFamily, label.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            label.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, label.font_size());
-    const auto lines = lines_of(label.text());
-    cairo_font_extents_t font;
-    cairo_font_extents(cr, &font);
-    double block_w = 0;
-    for (const auto& line : lines) {
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr, line.c_str(), &ext);
-        block_w = std::max(block_w, ext.x_advance);
-    }
-    const double block_h = font.height * double(lines.size());
+    const TextBlock block = measure_text(cr, label.text());
     // The text block is the label's box: its anchor lands where the node's anchor is.
     const eng::Vec2 anchor = label.anchor_point();
     const eng::Size box = label.content_size();
-    const double left = anchor.x * (box.width - block_w);
-    const double top = anchor.y * (box.height - block_h) + block_h;
-
-    auto fill_lines = [&](double dx, double dy) {
-        for_each_text_line(cr, lines, left + dx, top + dy,
-                           [&](const std::string& line, double x, double baseline) { text_path_at(cr, line, x, baseline); });
-    };
+    const double left = anchor.x * (box.width - block.width);
+    const double top = anchor.y * (box.height - block.height) + block.height;
     if (label.has_shadow) {
-        fill_lines(label.shadow_offset.x, label.shadow_offset.y);
+        add_text_path(cr, block, left + label.shadow_offset.x, top + label.shadow_offset.y);
         set_rgba(cr, label.shadow_color, paint);
         cairo_fill(cr);
     }
-    fill_lines(0, 0);
+    add_text_path(cr, block, left, top);
     if (label.has_outline && label.outline_size > 0) {
         set_rgba(cr, label.outline_color, paint);
         cairo_set_line_width(cr, 2.0 * label.outline_size);
@@ -255,39 +204,19 @@ void draw_skeleton(cairo_t* cr, const eng::SkeletonNode& skeleton, const Paint& 
     cairo_stroke(cr);
     cairo_restore(cr);
 
-    std::string animation = skeleton.current_animation(0);
-    const std::string text = skeleton.json_file() + "\n" + (animation.empty() ? "(no animation)" : animation);
-    const auto lines = lines_of(text);
-    size_t longest = 1;
-    for (const auto& l : lines) longest = std::max(longest, l.size());
-    const double font = std::min({double(size.height) / 6, size.width / (double(longest) * 0.62), 30.0});
+    const std::string animation = skeleton.current_animation(0);
+    const std::string file = skeleton.json_file();
+    const size_t longest = std::max<size_t>({file.size(), animation.size(), 1});
+    const double font = std::min({double(size.height) / 6, size.width / (double(longest) * kAverageGlyphWidth), 30.0});
     cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, font);
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
-    double block_w = 0;
-    for (const auto& line : lines) {
-        cairo_text_extents_t ext;
-        cairo_text_extents(cr, line.c_str(), &ext);
-        block_w = std::max(block_w, ext.x_advance);
-    }
-    const double top = size.height / 2 + fe.height * double(lines.size()) / 2;
-    for_each_text_line(cr, lines, (size.width - block_w) / 2, top,
-                       [&](const std::string& line, double x, double baseline) { text_path_at(cr, line, x, baseline); });
+    const TextBlock block = measure_text(cr, file + "\n" + (animation.empty() ? "(no animation)" : animation));
+    add_text_path(cr, block, (size.width - block.width) / 2, (size.height + block.height) / 2);
     cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 0.9 * paint.opacity);
     cairo_fill(cr);
 }
 
 }  // namespace
-
-void show_text_at(cairo_t* cr, const std::string& text, double x, double baseline) {
-    cairo_save(cr);
-    cairo_translate(cr, x, baseline);
-    cairo_scale(cr, 1, -1);
-    cairo_move_to(cr, 0, 0);
-    cairo_show_text(cr, text.c_str());
-    cairo_restore(cr);
-}
 
 void draw_picture(cairo_t* cr, const std::string& picture, eng::Size size, bool flip_x, bool flip_y,
                   const Paint& paint, PictureFiles& pictures) {

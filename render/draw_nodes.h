@@ -16,11 +16,11 @@ namespace render {
 // scenes and clipping nodes draw nothing themselves.
 void draw_item(cairo_t* cr, const DrawItem& item, PictureFiles& pictures);
 
+// A picture's placeholder over [0, w] x [0, h]: its colour, notch, outline and name.
+void draw_placeholder(cairo_t* cr, const std::string& picture, eng::Size size, const Paint& paint);
+
 // A picture (or its placeholder) filling size, flipped as asked.
 void draw_picture(cairo_t* cr, const std::string& picture, eng::Size size, bool flip_x, bool flip_y,
                   const Paint& paint, PictureFiles& pictures);
-
-// Writes one line of text with its left end at (x, baseline) of a y-up space.
-void show_text_at(cairo_t* cr, const std::string& text, double x, double baseline);
 
 }  // namespace render

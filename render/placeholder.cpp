@@ -5,6 +5,7 @@
 
 #include "render/draw_nodes.h"
 #include "render/renderer.h"
+#include "render/text_block.h"
 
 namespace render {
 
