@@ -23,14 +23,13 @@ constexpr float kParticleReach = 60;       // design units round an emitter its 
 constexpr double kSmallestCheckedPixels = 8;  // boxes smaller than this on screen are not checked
 constexpr int kColourTolerance = 3;
 
-struct Paint {
-    double opacity = 1, r = 1, g = 1, b = 1;
+struct Tint {
+    double r = 1, g = 1, b = 1;
 };
 
-Paint cascaded(const eng::Node* node) {
-    Paint p;
+Tint cascaded_tint(const eng::Node* node) {
+    Tint p;
     for (const eng::Node* n = node; n; n = n->parent()) {
-        p.opacity *= n->opacity() / 255.0;
         p.r *= n->color().r / 255.0;
         p.g *= n->color().g / 255.0;
         p.b *= n->color().b / 255.0;
@@ -52,7 +51,7 @@ bool inside_box(const eng::Node* node, eng::Vec2 world, float margin) {
 
 // Might this node put paint on that world point?
 bool may_cover(const eng::Node* node, eng::Vec2 world) {
-    if (!eng::Host::is_shown(node) || cascaded(node).opacity <= 0) return false;
+    if (eng::Host::drawn_opacity(node) <= 0) return false;
     if (auto* label = dynamic_cast<const eng::Label*>(node)) {
         // The text block about the anchor, generously sized.
         const eng::Vec2 p = node->convert_to_node_space(world);
@@ -83,23 +82,16 @@ struct Agreement {
     std::vector<std::string> disagreements;
 };
 
-// Draw order as the engine keeps it, then a higher global order over a lower one.
-std::vector<eng::Node*> drawn_in_order() {
-    std::vector<eng::Node*> nodes = eng::Host::all_nodes();
-    std::stable_sort(nodes.begin(), nodes.end(),
-                     [](const eng::Node* l, const eng::Node* r) { return l->global_order() < r->global_order(); });
-    return nodes;
-}
-
 Agreement check_screen(const render::Image& image) {
     Agreement out;
     const eng::View* view = eng::director().view();
-    const std::vector<eng::Node*> nodes = drawn_in_order();
+    // The engine's own statement of the draw order, shown nodes only.
+    const std::vector<eng::Node*> nodes = eng::Host::drawn_nodes();
     for (size_t i = 0; i < nodes.size(); ++i) {
         auto* sprite = dynamic_cast<eng::Sprite*>(nodes[i]);
-        if (!sprite || sprite->picture().empty() || !eng::Host::is_shown(sprite) || under_clipping(sprite)) continue;
-        const Paint paint = cascaded(sprite);
-        if (paint.opacity < 1) continue;
+        if (!sprite || sprite->picture().empty() || under_clipping(sprite)) continue;
+        if (eng::Host::drawn_opacity(sprite) < 255) continue;
+        const Tint tint = cascaded_tint(sprite);
         const eng::Rect box = sprite->world_box();
         if (box.size.width * view->scale_x() < kSmallestCheckedPixels ||
             box.size.height * view->scale_y() < kSmallestCheckedPixels)
@@ -109,12 +101,11 @@ Agreement check_screen(const render::Image& image) {
         if (pixel.x < 0 || pixel.y < 0 || pixel.x >= float(image.width()) || pixel.y >= float(image.height())) continue;
         bool covered = false;
         for (size_t j = i + 1; j < nodes.size() && !covered; ++j) covered = may_cover(nodes[j], centre);
-        // A sprite's own children drawn above it count too: they follow it in the order.
         if (covered) continue;
         ++out.checked;
         const eng::Color3B fill = render::placeholder_colour(sprite->picture());
-        const eng::Color3B want{uint8_t(std::lround(fill.r * paint.r)), uint8_t(std::lround(fill.g * paint.g)),
-                                uint8_t(std::lround(fill.b * paint.b))};
+        const eng::Color3B want{uint8_t(std::lround(fill.r * tint.r)), uint8_t(std::lround(fill.g * tint.g)),
+                                uint8_t(std::lround(fill.b * tint.b))};
         const eng::Color4B got = image.pixel(int(pixel.x), int(pixel.y));
         if (std::abs(got.r - want.r) > kColourTolerance || std::abs(got.g - want.g) > kColourTolerance ||
             std::abs(got.b - want.b) > kColourTolerance)
