@@ -133,7 +133,7 @@ public:
                                 e.button.button == SDL_BUTTON_LEFT;
             if (button && pressed_or_lifted) break;
             if (button) {
-                if (move) send(TouchRecord::Kind::Move, *move);
+                if (move) send(TouchEvent::Kind::Move, *move);
                 move.reset();
                 pressed_or_lifted = press_or_lift(e);
             } else if (e.type == SDL_MOUSEMOTION && down_) {
@@ -141,7 +141,7 @@ public:
             }
             inbox.pop_front();
         }
-        if (move) send(TouchRecord::Kind::Move, *move);
+        if (move) send(TouchEvent::Kind::Move, *move);
     }
 
 private:
@@ -150,12 +150,12 @@ private:
             const auto at = design(e.button.x, e.button.y, false);
             if (!at) return false;  // on the bars round the game or the status line
             down_ = true;
-            send(TouchRecord::Kind::Down, *at);
+            send(TouchEvent::Kind::Down, *at);
             return true;
         }
         if (e.type == SDL_MOUSEBUTTONUP && down_) {
             down_ = false;
-            send(TouchRecord::Kind::Up, *design(e.button.x, e.button.y, true));
+            send(TouchEvent::Kind::Up, *design(e.button.x, e.button.y, true));
             return true;
         }
         return false;
@@ -167,13 +167,11 @@ private:
         return eng::director().view()->view_to_design(*pixel);
     }
 
-    void send(TouchRecord::Kind kind, eng::Vec2 at) {
-        record_.touch(host_.time(), kind, at);
-        switch (kind) {
-            case TouchRecord::Kind::Down: host_.touch_down(at); break;
-            case TouchRecord::Kind::Move: host_.touch_move(at); break;
-            default: host_.touch_up(at); break;
-        }
+    // As the replay sends it, so that the record plays again exactly.
+    void send(TouchEvent::Kind kind, eng::Vec2 at) {
+        const TouchEvent event{host_.time(), kind, at};
+        record_.add(event);
+        SendTouchEvent(host_, event);
     }
 
     eng::Host& host_;
@@ -209,8 +207,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     TouchRecord record;
-    if (!options->record.empty() && !record.open(options->record, frame, options->banner, options->host.seed)) {
-        std::cerr << "lumbrisk_play: cannot write the touch record '" << options->record << "'\n";
+    if (!options->record.empty() && !record.open(options->record, frame, options->banner, options->host.seed, error)) {
+        std::cerr << "lumbrisk_play: the touch record: " << error << "\n";
         window.reset();
         SDL_Quit();
         return 2;
@@ -246,9 +244,9 @@ int main(int argc, char** argv) {
             for (SDL_Event e; SDL_PollEvent(&e);) {
                 if (e.type == SDL_QUIT) quit = true;
                 else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_ESCAPE) {
-                    record.key(host.time(), TouchRecord::Kind::Back);
-                    eng::director().key_pressed(eng::KeyCode::Back);
-                    eng::director().key_released(eng::KeyCode::Back);
+                    const TouchEvent back{host.time(), TouchEvent::Kind::Back, {}};
+                    record.add(back);
+                    SendTouchEvent(host, back);
                 } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) {
                     if (!snapshots) snapshots = SnapshotWriter::open({.folder = options->snapshots,
                                                                       .asset_folder = options->host.asset_folder,
@@ -302,5 +300,9 @@ int main(int argc, char** argv) {
     }
     window.reset();
     SDL_Quit();
+    if (!record.save(error)) {
+        std::cerr << "lumbrisk_play: the touch record: " << error << "\n";
+        return 1;
+    }
     return 0;
 }

@@ -1,26 +1,21 @@
-// Writes the touches a person sends in the touch-file format the main run replays:
-// "lumbrisk-touches 1", the device's header lines, then one event a line,
-// "<t> <kind> [<x> <y>]" with t in simulated seconds since launch and the point in
-// design units. Each line is flushed as it is written, so a crash keeps what came before.
+// The touches a person sends in the window, kept as a touch file (the format the main run
+// replays). The file is written when opened and again after every lift and key, so a
+// crash loses at most the gesture under way, and once more at the end.
 #pragma once
 
-#include <cstdint>
-#include <fstream>
 #include <string>
 
-#include "eng/types.h"
+#include "player/touch_file.h"
 
 class TouchRecord {
 public:
-    enum class Kind { Down, Move, Up, Cancel, Back, Background, Foreground };
-
-    // False when the file cannot be written.
-    bool open(const std::string& path, eng::Size frame, int banner, uint64_t seed);
-    bool is_open() const { return out_.is_open(); }
-    void touch(double time, Kind kind, eng::Vec2 design_point);
-    void key(double time, Kind kind);  // Back, Background or Foreground
+    // False, with `error` saying why, when the file cannot be written.
+    bool open(const std::string& path, eng::Size frame, int banner, unsigned long long seed, std::string& error);
+    bool is_open() const { return !path_.empty(); }
+    void add(const TouchEvent& event);
+    bool save(std::string& error) const;
 
 private:
-    void line(double time, Kind kind, const eng::Vec2* point);
-    std::ofstream out_;
+    std::string path_;
+    TouchFile file_;
 };

@@ -22,6 +22,7 @@
 #include "eng/host.h"
 #include "player/frame_players.h"
 #include "player/player.h"
+#include "player/touch_file.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -210,6 +211,21 @@ TEST_F(WindowTest, ClickPlayOnTheMainMenuAndTheLevelMapComes) {
     EXPECT_NE(touches.find(" down "), std::string::npos) << touches;
     EXPECT_NE(touches.find(" up "), std::string::npos) << touches;
     EXPECT_TRUE(std::filesystem::exists(dir_ / "shots" / "index.html"));
+
+    // What was played by hand plays again headless: the same clicks open the level map.
+    std::string error;
+    const auto file = LoadTouchFile((dir_ / "touches.txt").string(), error);
+    ASSERT_TRUE(file && file->frame && file->seed) << error;
+    game_test::ResetGameGlobals();
+    SetSimulatedAnswers({.isIconLoaded = "YES", .isLoadinterstitialAd = "YES", .bannerHeight = "0"});  // the window's ad side
+    eng::HostOptions options;
+    options.frame_size = *file->frame;
+    options.seed = *file->seed;
+    eng::Host host(options);
+    ReplayTouchEvents(host, file->events);
+    host.advance(1);
+    EXPECT_TRUE(IsLevelMapOnScreen()) << "the record does not play again as it was played";
+    game_test::ResetGameGlobals();
 }
 
 TEST_F(WindowTest, WithoutADisplayItSaysSoAndExitsTwo) {
