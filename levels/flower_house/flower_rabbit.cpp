@@ -75,7 +75,7 @@ void FlowerHouseView::ScheduleIdle() {
 }
 
 void FlowerHouseView::RandomAnimation(float) {
-    RandomAnimNo = Draw(1, 3);
+    RandomAnimNo = Draw(kMoodStand, kMoodLaugh);
     if (RandomAnimNo == kMoodStand) {
         SetMood(kAnimNormal);
     } else if (RandomAnimNo == kMoodWalk) {
