@@ -11,6 +11,9 @@ packages=(
     nlohmann-json3-dev        # skeleton files
     libtinyxml2-dev           # particle property lists
     openjdk-17-jdk-headless   # jni.h, and the JVM the JNI tests run on
+    g++-aarch64-linux-gnu     # the phone's CPU: the cross build...
+    qemu-user                 # ...and its tests, under the emulator
+    googletest                # GoogleTest's source, built for the phone's CPU
 )
 
 # Another apt (an unattended upgrade, another build) may hold the package lock for a

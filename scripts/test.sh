@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Checks that every include keeps to the layer order, then builds and runs every test: the
 # normal build (with the JVM tests and the main run), the address/undefined sanitizer build,
-# the thread sanitizer build and the clang build (its warnings are errors). Prints how long
-# each build took.
+# the thread sanitizer build, the clang build (its warnings are errors) and the build for
+# the phone's CPU (aarch64), whose tests run under qemu-user and whose main run must write
+# the very transcript the normal build writes. Prints how long each build took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 ./scripts/check_layers.sh
+./scripts/debian_source.sh tinyxml2  # linked into the phone build
 jobs=$(nproc)
-for preset in default asan tsan clang; do
+for preset in default asan tsan clang cross-aarch64; do
     echo "== $preset"
     start=$SECONDS
     cmake --preset "$preset" >/dev/null
@@ -16,3 +18,11 @@ for preset in default asan tsan clang; do
     ctest --preset "$preset" -j "$jobs"
     echo "== $preset took $((SECONDS - start)) s"
 done
+
+echo "== the main run on both CPUs"
+native=build/default/main-run-transcript.txt
+phone=build/cross-aarch64/main-run-transcript.txt
+build/default/tools/lumbrisk_run --transcript "$native" >/dev/null
+qemu-aarch64 -L /usr/aarch64-linux-gnu build/cross-aarch64/tools/lumbrisk_run --transcript "$phone" >/dev/null
+cmp "$native" "$phone"
+echo "== the transcripts are the same"
