@@ -2,7 +2,6 @@
 // game attached to the VM finds only the system's classes by name. Here the JVM has no
 // class path: the test classes come from a class loader of their own, which loads the
 // game library, and the bridges are called from a thread the game attached itself.
-#include <dlfcn.h>
 #include <jni.h>
 
 #include <string>
@@ -10,33 +9,17 @@
 
 #include "bridge/ad_sponsor.h"
 #include "bridge/vendrill.h"
+#include "bridge_jvm_support.h"
 #include "eng/jni_util.h"
-#include "jvm_fixture.h"
-
-extern "C" JNIEXPORT void JNICALL Java_com_sdk_vendrill_VendrillRewardedAdmob_VendrillOnRewardADLoaded(JNIEnv*,
-                                                                                                     jobject);
 
 namespace {
 
-JNIEnv* Env() { return jvm_test::jvm().env; }
-
-void ExpectNoPendingException() {
-    if (Env()->ExceptionCheck()) {
-        Env()->ExceptionDescribe();
-        Env()->ExceptionClear();
-        ADD_FAILURE() << "a Java exception was left pending";
-    }
-}
+using bridge_test::Env;
+using bridge_test::ExpectNoPendingException;
+using bridge_test::GameLibraryPath;
+using bridge_test::ToString;
 
 jstring Text(const std::string& s) { return Env()->NewStringUTF(s.c_str()); }
-
-std::string ToString(jstring s) {
-    if (!s) return "<null>";
-    const char* chars = Env()->GetStringUTFChars(s, nullptr);
-    std::string out(chars);
-    Env()->ReleaseStringUTFChars(s, chars);
-    return out;
-}
 
 // new URLClassLoader(new URL[] {new File(jar).toURI().toURL()}): the app's loader.
 jobject AppLoader() {
@@ -67,15 +50,6 @@ jclass AppClass(const char* dotted_name) {
                                                                  AppLoader()));
     ExpectNoPendingException();
     return found;
-}
-
-std::string GameLibraryPath() {
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void*>(&Java_com_sdk_vendrill_VendrillRewardedAdmob_VendrillOnRewardADLoaded),
-                &info) ||
-        !info.dli_fname)
-        return {};
-    return info.dli_fname;
 }
 
 // The rewarded-ad class of the app's loader loads the game library, as the app does.
