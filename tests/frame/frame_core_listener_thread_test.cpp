@@ -10,7 +10,7 @@ namespace {
 
 // Plain members: a call from another thread shows as a data race under ThreadSanitizer,
 // a call after destruction as a use after free under AddressSanitizer.
-class RecordingListener : public VendrillRewardListener {
+class RecordingListener final : public VendrillRewardListener {
 public:
     void onRewardAdLoaded() override { heard('L'); }
     void onRewardAdFailedToLoad() override { heard('F'); }
