@@ -75,6 +75,7 @@ TEST_F(ServicesStore, CorruptFileReadsAsDefaultsWithOneWarningAndTheNextWriteRep
 
 TEST_F(ServicesStore, CrashBeforeTheRenameKeepsTheOldValue) {
     store::set_bool("FirstTimeRateUs", true);
+    store::flush();  // the write has landed before the crash of the next one
     // A write that died half-way leaves only its temporary file.
     std::ofstream(store::file_path() + ".tmp") << "FirstTimeRateUs=fa";
     store::reset();
