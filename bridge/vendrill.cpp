@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bridge/bridge_log.h"
+#include "eng/director.h"
 #include "eng/jni_util.h"
 #include "eng/ui.h"
 
@@ -87,24 +88,23 @@ void Vendrill::showIconAd(float x, float y, float width, float height) {
 // Hiding is showing a 0 x 0 icon at the design origin: the SDK takes it off screen.
 void Vendrill::hideIconAd() { SendIconRect("hideIconAd", 0, 0, 0, 0); }
 
-void Vendrill::removeVendrillRewardListener() {
-    vendrillRewardListener.store(nullptr, std::memory_order_release);
+void Vendrill::removeVendrillRewardListener() { vendrillRewardListener.store(nullptr, std::memory_order_relaxed); }
+
+namespace {
+
+// The listener is read when the report is delivered, on the game thread: one cleared
+// before then hears nothing.
+void Deliver(void (VendrillRewardListener::*report)()) {
+    eng::post_to_game_thread([report] {
+        if (VendrillRewardListener* l = vendrillRewardListener.load(std::memory_order_relaxed)) (l->*report)();
+    });
 }
 
-// The callbacks run on the ad SDK's thread; the listener is read once so that a clear
-// on the game thread between test and call cannot be seen half-way.
-void VendrillOnRewardADLoaded() {
-    if (VendrillRewardListener* l = vendrillRewardListener.load(std::memory_order_acquire)) l->onRewardAdLoaded();
-}
+}  // namespace
 
-void VendrillOnRewardAdFailedToLoad() {
-    if (VendrillRewardListener* l = vendrillRewardListener.load(std::memory_order_acquire))
-        l->onRewardAdFailedToLoad();
-}
-
-void VendrillOnUserEarnedReward() {
-    if (VendrillRewardListener* l = vendrillRewardListener.load(std::memory_order_acquire)) l->onUserEarnedReward();
-}
+void VendrillOnRewardADLoaded() { Deliver(&VendrillRewardListener::onRewardAdLoaded); }
+void VendrillOnRewardAdFailedToLoad() { Deliver(&VendrillRewardListener::onRewardAdFailedToLoad); }
+void VendrillOnUserEarnedReward() { Deliver(&VendrillRewardListener::onUserEarnedReward); }
 
 int ParseBannerHeight(const char* text) {
     if (text == nullptr) return 0;

@@ -18,8 +18,8 @@ protected:
     ~VendrillRewardListener() = default;
 };
 
-// The current rewarded-ad listener (not owning); written on the game thread, read by the
-// ad SDK's thread, hence atomic.
+// The current rewarded-ad listener (not owning). The reports reach it on the game thread
+// only, so a listener that the game thread clears and destroys is never called again.
 extern std::atomic<VendrillRewardListener*> vendrillRewardListener;
 
 class Vendrill {
@@ -43,8 +43,9 @@ public:
     static void removeVendrillRewardListener();
 };
 
-// Forward a rewarded-ad report to the current listener, if any; any thread. The exported
-// JNI callbacks call these.
+// Hand a rewarded-ad report to the game thread, which gives it to the listener of that
+// moment, if any, at the start of the next frame, in arrival order. Any thread; the
+// exported JNI callbacks call these on the ad SDK's thread.
 void VendrillOnRewardADLoaded();
 void VendrillOnRewardAdFailedToLoad();
 void VendrillOnUserEarnedReward();

@@ -208,24 +208,12 @@ void Player::read_bridge_and_sounds() {
         see_banner(calls[seen_bridge_]);
         emit(PlayEntry::Kind::Bridge, describe(calls[seen_bridge_]));
     }
-    // Only the sounds played since the last look; plays and changes in the order they
-    // were called.
-    const auto sounds = eng::audio::played_after(int(seen_sounds_));
-    const auto& changes = eng::audio::changes();
-    if (changes.size() < seen_changes_) seen_sounds_ = seen_changes_ = 0;  // reset
-    size_t next = 0;
-    const auto emit_sounds_up_to = [&](size_t last_id) {
-        for (; next < sounds.size() && size_t(sounds[next].id) <= last_id; ++next) {
-            seen_sounds_ = size_t(sounds[next].id);
-            emit(PlayEntry::Kind::Sound, describe(sounds[next]));
-        }
-    };
-    for (; seen_changes_ < changes.size(); ++seen_changes_) {
-        const eng::audio::Change& change = changes[seen_changes_];
-        emit_sounds_up_to(size_t(change.last_play));
-        emit(PlayEntry::Kind::Sound, describe(change));
+    if (eng::audio::last_seq() < seen_sound_seq_) seen_sound_seq_ = 0;  // the engine was reset
+    // Plays and changes in the order they were called.
+    for (const eng::audio::Entry& entry : eng::audio::record_after(seen_sound_seq_)) {
+        emit(PlayEntry::Kind::Sound, entry.is_play ? describe(entry.sound) : describe(entry.change));
+        seen_sound_seq_ = entry.seq;
     }
-    emit_sounds_up_to(SIZE_MAX);
 }
 
 size_t Player::heard(const std::string& file) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -105,8 +106,7 @@ private:
     std::string failure_;
     const void* last_scene_ = nullptr;
     size_t seen_bridge_ = 0;
-    size_t seen_sounds_ = 0;  // the id of the last sound noted
-    size_t seen_changes_ = 0;
+    uint64_t seen_sound_seq_ = 0;  // the last sound-record entry read
     int heard_sound_id_ = 0;  // the last sound counted by heard()
     std::unordered_map<std::string, size_t> times_heard_;
     // What the player saw of the banner in the bridge calls: shown, and its height.

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Checks that every include keeps to the layer order, then builds and runs every test: the
 # normal build (with the JVM tests and the main run), the address/undefined sanitizer build,
-# and the thread sanitizer build of the threaded tests; the desktop window's test runs under
-# a virtual display when there is none.
+# the thread sanitizer build, the clang build (its warnings are errors) and the build for
+# the phone's CPU (aarch64), whose tests run under qemu-user and whose main run must write
+# the very transcript the normal build writes. The desktop window's test runs under a
+# virtual display when there is none. Prints how long each build took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 ./scripts/check_layers.sh
+./scripts/debian_source.sh tinyxml2  # linked into the phone build
 jobs=$(nproc)
 # The window's test needs a display: a virtual one when there is none.
 with_display() {
@@ -16,9 +19,19 @@ with_display() {
         "$@"
     fi
 }
-for preset in default asan tsan; do
+for preset in default asan tsan clang cross-aarch64; do
     echo "== $preset"
+    start=$SECONDS
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"
     with_display ctest --preset "$preset" -j "$jobs"
+    echo "== $preset took $((SECONDS - start)) s"
 done
+
+echo "== the main run on both CPUs"
+native=build/default/main-run-transcript.txt
+phone=build/cross-aarch64/main-run-transcript.txt
+build/default/tools/lumbrisk_run --transcript "$native" >/dev/null
+qemu-aarch64 -L /usr/aarch64-linux-gnu build/cross-aarch64/tools/lumbrisk_run --transcript "$phone" >/dev/null
+cmp "$native" "$phone"
+echo "== the transcripts are the same"

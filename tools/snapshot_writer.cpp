@@ -6,7 +6,14 @@
 
 #include "eng/audio.h"
 #include "eng/director.h"
+#include "render/renderer.h"
 #include "tools/ad_overlays.h"
+
+struct SnapshotWriter::Canvas {
+    explicit Canvas(const std::string& asset_folder) : renderer(render::Settings{.asset_folder = asset_folder}) {}
+    render::Renderer renderer;
+    render::Image image;
+};
 
 namespace {
 
@@ -66,16 +73,19 @@ std::unique_ptr<SnapshotWriter> SnapshotWriter::open(SnapshotSettings settings, 
 }
 
 SnapshotWriter::SnapshotWriter(SnapshotSettings settings)
-    : settings_(std::move(settings)), renderer_(render::Settings{.asset_folder = settings_.asset_folder}) {}
+    : settings_(std::move(settings)),
+      canvas_(std::make_unique<Canvas>(settings_.asset_folder)) {}
+
+SnapshotWriter::~SnapshotWriter() = default;
 
 std::string SnapshotWriter::take(double time, const std::string& screen, const std::string& step) {
     const eng::Director& director = eng::director();
     const eng::Size frame = director.view() ? director.view()->frame_size() : director.frame_size();
-    renderer_.draw(director, AdOverlays(frame, settings_.banner_height), image_);
+    canvas_->renderer.draw(director, AdOverlays(frame, settings_.banner_height), canvas_->image);
     char name[64];
     std::snprintf(name, sizeof name, "%04d_%09.3fs_", int(shots_.size()) + 1, time);
     const std::string file = std::string(name) + file_part(screen) + "_" + file_part(step) + ".png";
-    if (!image_.write_png((std::filesystem::path(settings_.folder) / file).string())) return "";
+    if (!canvas_->image.write_png((std::filesystem::path(settings_.folder) / file).string())) return "";
     shots_.push_back({file, screen, step, recent_sounds(time), time});
     return file;
 }

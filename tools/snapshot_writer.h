@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "render/renderer.h"
-
 struct SnapshotSettings {
     std::string folder;
     std::string asset_folder;  // empty: placeholders
@@ -17,7 +15,10 @@ struct SnapshotSettings {
 
 class SnapshotWriter {
 public:
-    // Makes the folder; null (and `error` says why) when it cannot be made.
+    ~SnapshotWriter();
+
+    // Makes the folder; null (and `error` says why) when it cannot be made, or when this
+    // build draws no pictures (the phone's CPU has no drawing library here).
     static std::unique_ptr<SnapshotWriter> open(SnapshotSettings settings, std::string& error);
 
     // Draws the running scene as it is now. Returns the file name written, "" on failure.
@@ -33,8 +34,8 @@ private:
         std::string file, screen, step, sounds;
         double time;
     };
+    struct Canvas;  // the renderer and its picture, kept out of this header
     SnapshotSettings settings_;
-    render::Renderer renderer_;
-    render::Image image_;
+    std::unique_ptr<Canvas> canvas_;
     std::vector<Shot> shots_;
 };

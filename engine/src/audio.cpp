@@ -1,6 +1,7 @@
 #include "eng/audio.h"
 
 #include <algorithm>
+#include <map>
 
 #include "asset_files.h"
 #include "eng/director.h"
@@ -13,11 +14,19 @@ namespace {
 // finished this long after it started playing (paused time not counted).
 constexpr double kOneShotSeconds = 1.0;
 
+// A sound that plays or is paused.
+struct Live {
+    Sound sound;
+    double played = 0;   // seconds played before the last start or resume
+    double resumed = 0;  // director time of the last start or resume
+};
+
 struct Engine {
-    std::vector<Sound> sounds;     // index id - 1
-    std::vector<double> played;    // seconds played before the last start or resume
-    std::vector<double> resumed;   // director time of the last start or resume
-    std::vector<Change> changes;
+    std::map<int, Live> live;  // by id; a stopped or finished sound leaves
+    std::vector<Entry> record;
+    std::vector<Sound> plays;     // the record's plays, in their state of now
+    std::vector<Change> changes;  // the record's changes
+    uint64_t next_seq = 1;
     int next_id = 1;
 };
 
@@ -28,33 +37,54 @@ Engine& engine() {
 
 double now() { return Director::instance().time(); }
 
-Sound* find(int id) {
-    Engine& e = engine();
-    if (id < 1 || id > int(e.sounds.size())) return nullptr;
-    return &e.sounds[size_t(id - 1)];
+// Drops the oldest half of a record that has grown past its bound.
+template <class T>
+void bound(std::vector<T>& v) {
+    if (v.size() > kMaxRecord) v.erase(v.begin(), v.begin() + std::ptrdiff_t(v.size() - kMaxRecord / 2));
 }
 
-// A one-shot sound that has played its length stops by itself.
-void settle(Sound& s) {
-    if (s.loop || s.state != State::Playing) return;
-    const size_t i = size_t(s.id - 1);
-    if (engine().played[i] + (now() - engine().resumed[i]) >= kOneShotSeconds) s.state = State::Stopped;
+// Ids are handed out in play order, so a sound's place in the plays follows from its id.
+void show_state(const Sound& s) {
+    std::vector<Sound>& plays = engine().plays;
+    if (plays.empty() || s.id < plays.front().id) return;  // dropped from the record
+    const size_t at = size_t(s.id - plays.front().id);
+    if (at < plays.size() && plays[at].id == s.id) plays[at] = s;
 }
 
-void settle_all() {
-    for (Sound& s : engine().sounds) settle(s);
+void set_state(Live& l, State state) {
+    l.sound.state = state;
+    show_state(l.sound);
 }
 
 void note(Change::Kind kind, const Sound& s) {
     Engine& e = engine();
-    e.changes.push_back({kind, s.id, s.file, now(), e.next_id - 1});
+    Entry entry;
+    entry.seq = e.next_seq++;
+    entry.is_play = false;
+    entry.change = {kind, s.id, s.file, now(), e.next_id - 1};
+    e.changes.push_back(entry.change);
+    e.record.push_back(std::move(entry));
+    bound(e.record);
+    bound(e.changes);
 }
 
-void stop_sound(Sound& s) {
-    settle(s);
-    if (s.state == State::Stopped) return;
-    s.state = State::Stopped;
-    note(Change::Kind::Stop, s);
+bool has_ended(const Live& l) {
+    return !l.sound.loop && l.sound.state == State::Playing && l.played + (now() - l.resumed) >= kOneShotSeconds;
+}
+
+// Takes a sound out of the live ones; a stop call is recorded, a one-shot that has
+// ended by itself is not. Answers the next live one.
+std::map<int, Live>::iterator remove_live(std::map<int, Live>::iterator it, bool by_call) {
+    const bool ended = has_ended(it->second);
+    set_state(it->second, State::Stopped);
+    if (by_call && !ended) note(Change::Kind::Stop, it->second.sound);
+    return engine().live.erase(it);
+}
+
+// One-shot sounds that have played their length stop by themselves.
+void settle_all() {
+    auto& live = engine().live;
+    for (auto it = live.begin(); it != live.end();) it = has_ended(it->second) ? remove_live(it, false) : std::next(it);
 }
 
 }  // namespace
@@ -66,85 +96,98 @@ int play(const std::string& file, bool loop, float volume) {
     }
     if (assets::is_missing(file)) assets::report_once("audio", "sound:" + file, "missing sound " + file);
     Engine& e = engine();
-    Sound s;
-    s.id = e.next_id++;
-    s.file = file;
-    s.loop = loop;
-    s.volume = std::clamp(volume, 0.0f, 1.0f);
-    s.state = State::Playing;
-    s.started_at = now();
-    e.sounds.push_back(s);
-    e.played.push_back(0);
-    e.resumed.push_back(s.started_at);
-    return s.id;
+    Live l;
+    l.sound.id = e.next_id++;
+    l.sound.file = file;
+    l.sound.loop = loop;
+    l.sound.volume = std::clamp(volume, 0.0f, 1.0f);
+    l.sound.state = State::Playing;
+    l.sound.started_at = now();
+    l.resumed = l.sound.started_at;
+    Entry entry;
+    entry.seq = e.next_seq++;
+    entry.sound = l.sound;
+    e.record.push_back(std::move(entry));
+    e.plays.push_back(l.sound);
+    bound(e.record);
+    bound(e.plays);
+    const int id = l.sound.id;
+    e.live.emplace(id, std::move(l));
+    return id;
 }
 
 void stop(int id) {
-    if (Sound* s = find(id)) stop_sound(*s);
+    auto& live = engine().live;
+    if (auto it = live.find(id); it != live.end()) remove_live(it, true);
 }
 
 void stop_all() {
-    for (Sound& s : engine().sounds) stop_sound(s);
+    auto& live = engine().live;
+    for (auto it = live.begin(); it != live.end();) it = remove_live(it, true);
 }
 
 void pause_all() {
-    Engine& e = engine();
-    for (Sound& s : e.sounds) {
-        settle(s);
-        if (s.state != State::Playing) continue;
-        const size_t i = size_t(s.id - 1);
-        e.played[i] += now() - e.resumed[i];
-        s.state = State::Paused;
-        s.paused_by_pause_all = true;
-        note(Change::Kind::Pause, s);
+    settle_all();
+    for (auto& [id, l] : engine().live) {
+        if (l.sound.state != State::Playing) continue;
+        l.played += now() - l.resumed;
+        l.sound.paused_by_pause_all = true;
+        set_state(l, State::Paused);
+        note(Change::Kind::Pause, l.sound);
     }
 }
 
 void resume_all() {
-    Engine& e = engine();
-    for (Sound& s : e.sounds) {
-        if (s.state != State::Paused || !s.paused_by_pause_all) continue;
-        s.state = State::Playing;
-        s.paused_by_pause_all = false;
-        e.resumed[size_t(s.id - 1)] = now();
-        note(Change::Kind::Resume, s);
+    for (auto& [id, l] : engine().live) {
+        if (l.sound.state != State::Paused || !l.sound.paused_by_pause_all) continue;
+        l.sound.paused_by_pause_all = false;
+        l.resumed = now();
+        set_state(l, State::Playing);
+        note(Change::Kind::Resume, l.sound);
     }
 }
 
 bool is_loop(int id) {
-    Sound* s = find(id);
-    return s && s->loop && s->state != State::Stopped;
+    const auto& live = engine().live;
+    auto it = live.find(id);
+    return it != live.end() && it->second.sound.loop;
 }
 
 State state(int id) {
-    Sound* s = find(id);
-    if (!s) return State::Stopped;
-    settle(*s);
-    return s->state;
+    settle_all();
+    const auto& live = engine().live;
+    auto it = live.find(id);
+    return it == live.end() ? State::Stopped : it->second.sound.state;
 }
+
+std::vector<Entry> record_after(uint64_t seq) {
+    const std::vector<Entry>& record = engine().record;
+    auto first = std::upper_bound(record.begin(), record.end(), seq,
+                                  [](uint64_t s, const Entry& e) { return s < e.seq; });
+    return {first, record.end()};
+}
+
+uint64_t last_seq() { return engine().next_seq - 1; }
 
 const std::vector<Sound>& history() {
     settle_all();
-    return engine().sounds;
+    return engine().plays;
 }
 
 const std::vector<Change>& changes() { return engine().changes; }
+
 std::vector<Sound> played_after(int id) {
-    std::vector<Sound>& sounds = engine().sounds;
-    std::vector<Sound> out;
-    // Ids count up from 1 in play order: the sound with id n sits at n - 1.
-    for (size_t i = size_t(std::max(id, 0)); i < sounds.size(); ++i) {
-        settle(sounds[i]);
-        out.push_back(sounds[i]);
-    }
-    return out;
+    settle_all();
+    const std::vector<Sound>& plays = engine().plays;
+    auto first = std::upper_bound(plays.begin(), plays.end(), id, [](int n, const Sound& s) { return n < s.id; });
+    return {first, plays.end()};
 }
 
 std::vector<Sound> playing() {
     settle_all();
     std::vector<Sound> out;
-    for (const Sound& s : engine().sounds)
-        if (s.state == State::Playing) out.push_back(s);
+    for (const auto& [id, l] : engine().live)
+        if (l.sound.state == State::Playing) out.push_back(l.sound);
     return out;
 }
 

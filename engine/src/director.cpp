@@ -1,6 +1,9 @@
 // The scene manager and its frame.
 #include "eng/director.h"
 
+#include <deque>
+#include <mutex>
+
 #include "eng/log.h"
 #include "scene_state.h"
 
@@ -13,7 +16,34 @@ std::unique_ptr<Director>& the_director() {
     return director;
 }
 
+// Work handed to the game thread; apart from the director, as other threads reach it.
+struct Posted {
+    std::mutex mutex;
+    std::deque<std::function<void()>> work;
+};
+
+Posted& posted() {
+    static Posted p;
+    return p;
+}
+
+// Runs what was posted before this frame; work posted meanwhile waits for the next.
+void run_posted() {
+    std::deque<std::function<void()>> now;
+    {
+        std::lock_guard lock(posted().mutex);
+        now.swap(posted().work);
+    }
+    for (auto& fn : now) fn();
+}
+
 }  // namespace
+
+void post_to_game_thread(std::function<void()> fn) {
+    if (!fn) return;
+    std::lock_guard lock(posted().mutex);
+    posted().work.push_back(std::move(fn));
+}
 
 // ---- view ----
 
@@ -57,6 +87,8 @@ void Director::reset() {
     std::unique_ptr<Director> old = std::move(d);
     d.reset(new Director());
     old.reset();
+    std::lock_guard lock(posted().mutex);
+    posted().work.clear();
 }
 
 void Director::set_view(std::unique_ptr<View> view) {
@@ -119,6 +151,8 @@ void Director::step(double dt) {
     // 1. Input queued since the last frame: it happens at the frame's start, so what a
     // touch starts runs in this frame already. Touches go on while paused.
     dispatch_input(*impl_, view_.get(), running_.get());
+    // Then what other threads handed over since the last frame, in arrival order.
+    run_posted();
 
     // 2. Timers, then 3. actions; both frozen while paused, so the first frame after a
     // resume counts only its own time. What these two phases start (at the frame's end)

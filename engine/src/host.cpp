@@ -93,6 +93,7 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
 Host::~Host() {
     // The scenes go first: their nodes may still reach the services while they die.
     Director::reset();
+    store::flush();  // shutdown: nothing set may be lost
     if (!temp_folder_.empty() && temp_folder_ != ".") {
         std::error_code ignored;
         std::filesystem::remove_all(temp_folder_, ignored);
@@ -126,6 +127,7 @@ void Host::enter_background() {
         app->did_enter_background();
     else
         director().stop_animation();
+    store::flush();  // the system may end a background app without a word
 }
 
 void Host::enter_foreground() {

@@ -1,6 +1,7 @@
 #include "eng/jni_util.h"
 
 #include <atomic>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -15,6 +16,8 @@ constexpr const char* kTag = "jni";
 std::atomic<JavaVM*> g_vm{nullptr};
 std::mutex g_activity_mutex;
 jobject g_activity = nullptr;  // a global reference
+std::mutex g_classes_mutex;
+std::map<std::string, jclass> g_classes;  // kept classes by path, global references
 
 // Detaches, at thread exit, a thread that env() attached: a thread that dies attached
 // leaks its Java thread object (and aborts the process on Android).
@@ -98,31 +101,70 @@ jobject activity() {
     return g_activity;
 }
 
+void keep_classes(std::initializer_list<const char*> class_paths) {
+    JNIEnv* e = env();
+    if (!e) return;
+    for (const char* path : class_paths) {
+        jclass found = e->FindClass(path);
+        jclass kept = nullptr;
+        if (clear_exception(e) || !found) {
+            log::error(kTag, std::string("class not found: ") + path);
+        } else {
+            kept = static_cast<jclass>(e->NewGlobalRef(found));
+        }
+        if (found) e->DeleteLocalRef(found);
+        std::lock_guard lock(g_classes_mutex);
+        auto it = g_classes.find(path);
+        if (it != g_classes.end()) {
+            e->DeleteGlobalRef(it->second);
+            g_classes.erase(it);
+        }
+        if (kept) g_classes.emplace(path, kept);
+    }
+}
+
+void release_classes() {
+    JNIEnv* e = env();
+    std::lock_guard lock(g_classes_mutex);
+    if (e)
+        for (const auto& [path, cls] : g_classes) e->DeleteGlobalRef(cls);
+    g_classes.clear();
+}
+
 std::optional<StaticMethod> StaticMethod::find(const std::string& class_path, const std::string& name,
                                                const std::string& signature) {
     JNIEnv* e = jni::env();
     if (!e) return std::nullopt;  // no VM: nothing is available, quietly
-    jclass cls = e->FindClass(class_path.c_str());
-    if (clear_exception(e) || !cls) {
-        if (cls) e->DeleteLocalRef(cls);
-        report_once("class not found: " + class_path);
-        return std::nullopt;
+    jclass cls = nullptr;
+    {
+        std::lock_guard lock(g_classes_mutex);
+        if (auto it = g_classes.find(class_path); it != g_classes.end()) cls = it->second;
+    }
+    const bool local = cls == nullptr;
+    if (local) {
+        cls = e->FindClass(class_path.c_str());
+        if (clear_exception(e) || !cls) {
+            if (cls) e->DeleteLocalRef(cls);
+            report_once("class not found: " + class_path);
+            return std::nullopt;
+        }
     }
     jmethodID id = e->GetStaticMethodID(cls, name.c_str(), signature.c_str());
     if (clear_exception(e) || !id) {
-        e->DeleteLocalRef(cls);
+        if (local) e->DeleteLocalRef(cls);
         report_once("static method not found: " + method_text(class_path, name, signature));
         return std::nullopt;
     }
-    return StaticMethod(e, cls, id);
+    return StaticMethod(e, cls, id, local);
 }
 
-StaticMethod::StaticMethod(StaticMethod&& other) noexcept : env_(other.env_), cls_(other.cls_), id_(other.id_) {
+StaticMethod::StaticMethod(StaticMethod&& other) noexcept
+    : env_(other.env_), cls_(other.cls_), id_(other.id_), local_(other.local_) {
     other.cls_ = nullptr;
 }
 
 StaticMethod::~StaticMethod() {
-    if (cls_) env_->DeleteLocalRef(cls_);
+    if (cls_ && local_) env_->DeleteLocalRef(cls_);
 }
 
 bool call_static_void(const std::string& class_path, const std::string& name, const std::string& signature) {

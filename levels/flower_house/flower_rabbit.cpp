@@ -31,7 +31,10 @@ void FlowerHouseView::CloudEffect() {
     }
 }
 
-// The pauses are drawn once, when the flights are built, and repeat in every pass.
+// The pauses are drawn once, when the flights are built, and repeat in every pass. Each
+// butterfly's are drawn from its last pause to its first, in statements of their own: the
+// order a call's arguments are worked out in differs between compilers, and a seed must
+// give the same flights on the phone.
 void FlowerHouseView::ButterflyAni() {
     const auto& spot = ButterflySpot;
     const double t = kButterflyFlightTime;
@@ -39,18 +42,22 @@ void FlowerHouseView::ButterflyAni() {
     Sprite* b2 = Butterfly[1];
     Sprite* b3 = Butterfly[2];
     b2->set_flipped_x(true);
+    double p[4];
+    p[3] = Draw(1, 4); p[2] = Draw(1, 5); p[1] = Draw(1, 5); p[0] = Draw(1, 2);
     b1->run_action(act::repeat_forever(act::seq(
-        act::move_to(t, spot[1]), act::delay(Draw(1, 2)), Flip(b1, true), act::move_to(t, spot[2]), act::delay(Draw(1, 5)),
-        act::move_to(t, spot[3]), act::delay(Draw(1, 5)), Flip(b1, true), act::move_to(t, spot[0]), Flip(b1, false),
-        act::delay(Draw(1, 4)))));
+        act::move_to(t, spot[1]), act::delay(p[0]), Flip(b1, true), act::move_to(t, spot[2]), act::delay(p[1]),
+        act::move_to(t, spot[3]), act::delay(p[2]), Flip(b1, true), act::move_to(t, spot[0]), Flip(b1, false),
+        act::delay(p[3]))));
+    p[3] = Draw(1, 6); p[2] = Draw(1, 6); p[1] = Draw(1, 2); p[0] = Draw(1, 3);
     b2->run_action(act::repeat_forever(act::seq(
-        act::move_to(t, spot[0]), Flip(b2, false), act::delay(Draw(1, 3)), act::move_to(t, spot[2]), Turn(b2, 75),
-        act::delay(Draw(1, 2)), act::move_to(t, spot[1]), Turn(b2, -45), Flip(b2, true), act::delay(Draw(1, 6)),
-        act::move_to(t, spot[3]), Turn(b2, 0), Flip(b2, true), act::delay(Draw(1, 6)))));
+        act::move_to(t, spot[0]), Flip(b2, false), act::delay(p[0]), act::move_to(t, spot[2]), Turn(b2, 75),
+        act::delay(p[1]), act::move_to(t, spot[1]), Turn(b2, -45), Flip(b2, true), act::delay(p[2]),
+        act::move_to(t, spot[3]), Turn(b2, 0), Flip(b2, true), act::delay(p[3]))));
     // The last unflip acts on butterfly 1: butterfly 3 stays flipped on its way to spot 1.
+    p[2] = Draw(1, 3); p[1] = Draw(1, 4); p[0] = Draw(1, 3);
     b3->run_action(act::repeat_forever(act::seq(
-        act::move_to(t, spot[0]), act::delay(Draw(1, 3)), Flip(b3, false), act::move_to(t, spot[1]), act::delay(Draw(1, 4)),
-        Flip(b3, true), act::move_to(t, spot[2]), Flip(b1, false), act::delay(Draw(1, 3)))));
+        act::move_to(t, spot[0]), act::delay(p[0]), Flip(b3, false), act::move_to(t, spot[1]), act::delay(p[1]),
+        Flip(b3, true), act::move_to(t, spot[2]), Flip(b1, false), act::delay(p[2]))));
 }
 
 void FlowerHouseView::SetMood(const char* animation) { Rabbit->set_animation(0, animation, true); }
@@ -75,7 +82,7 @@ void FlowerHouseView::ScheduleIdle() {
 }
 
 void FlowerHouseView::RandomAnimation(float) {
-    RandomAnimNo = Draw(1, 3);
+    RandomAnimNo = Draw(kMoodStand, kMoodLaugh);
     if (RandomAnimNo == kMoodStand) {
         SetMood(kAnimNormal);
     } else if (RandomAnimNo == kMoodWalk) {

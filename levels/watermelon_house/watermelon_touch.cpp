@@ -160,7 +160,7 @@ void WaterMelon_View::ReturnTool(int n) {
     kit::ToolReturn ret;
     ret.home = HomePos;
     ret.sound = kReturnSound;
-    kit::return_tool(use, Piece(ToolThumb, n), Background, ret, [this, n, use] {
+    kit::return_tool(use, Piece(ToolThumb, n), Background, ret, [this, use] {
         handshow();
         StepState = step::kPick;
         TouchLock = kUnlocked;

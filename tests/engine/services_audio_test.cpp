@@ -165,4 +165,54 @@ TEST_F(ServicesAudio, ResetIsAFreshProcess) {
     EXPECT_EQ(audio::play("a.mp3"), 1);
 }
 
+// A long session plays thousands of sounds: the record keeps a bounded tail of them, and
+// a reader that keeps the last number it saw misses nothing that is still there.
+TEST_F(ServicesAudio, TheRecordIsBoundedAndReadByNumber) {
+    const uint64_t total = 2 * audio::kMaxRecord + 5;
+    uint64_t mid_reader = 0;
+    for (uint64_t i = 1; i <= total; ++i) {
+        audio::play("chat.mp3");
+        if (i == total - 10) mid_reader = audio::last_seq();
+    }
+    EXPECT_LE(audio::history().size(), audio::kMaxRecord);
+    EXPECT_EQ(audio::last_seq(), total);
+    const auto all = audio::record_after(0);
+    ASSERT_FALSE(all.empty());
+    EXPECT_LE(all.size(), audio::kMaxRecord);
+    for (size_t i = 1; i < all.size(); ++i) ASSERT_EQ(all[i].seq, all[i - 1].seq + 1) << "no gap, no repeat";
+    EXPECT_EQ(all.back().seq, total);
+    EXPECT_EQ(all.back().sound.id, int(total));
+
+    const auto recent = audio::record_after(mid_reader);
+    ASSERT_EQ(recent.size(), 10u) << "a reader gets exactly what came after what it saw";
+    EXPECT_EQ(recent.front().seq, mid_reader + 1);
+    EXPECT_TRUE(audio::record_after(total).empty());
+    EXPECT_EQ(audio::history().back().id, int(total)) << "the plays end with the newest";
+
+    audio::reset();
+    EXPECT_EQ(audio::last_seq(), 0u);
+}
+
+// The game's calls walk the sounds that play, not every sound since launch: a loop
+// started long ago is still paused and resumed after its play has left the record.
+TEST_F(ServicesAudio, OnlyLiveSoundsAreKeptForTheGame) {
+    const int music = audio::play("background5.mp3", true);
+    for (size_t i = 0; i < 2 * audio::kMaxRecord; ++i) audio::play("button_touch.mp3");
+    ASSERT_NE(audio::history().front().id, music) << "the loop's play has left the record";
+    frames(61);  // every one-shot has played its second
+    ASSERT_EQ(audio::playing().size(), 1u);
+    EXPECT_EQ(audio::playing()[0].id, music);
+    audio::pause_all();
+    EXPECT_EQ(audio::state(music), State::Paused);
+    EXPECT_TRUE(audio::is_loop(music));
+    audio::resume_all();
+    EXPECT_EQ(audio::state(music), State::Playing);
+    const int last = audio::history().back().id;
+    audio::stop(last);
+    EXPECT_EQ(audio::history().back().state, State::Stopped) << "the record shows the state of now";
+    audio::stop(music);
+    EXPECT_FALSE(audio::is_loop(music));
+    EXPECT_TRUE(audio::playing().empty());
+}
+
 }  // namespace

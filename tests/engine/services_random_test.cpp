@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,12 +54,39 @@ TEST(ServicesRandom, EdgeRanges) {
     EXPECT_EQ(warnings, 100);
 }
 
+// The same seed must replay the same game on the phone: these draws are ours, not a C++
+// library's, and must never change.
+TEST(ServicesRandom, ASeedsFirstDrawsArePinned) {
+    eng::random::seed(1);
+    std::vector<int> dice, words;
+    for (int i = 0; i < 6; ++i) dice.push_back(eng::random::uniform_int(1, 6));
+    for (int i = 0; i < 3; ++i) words.push_back(eng::random::uniform_int(INT_MIN, INT_MAX));
+    std::vector<float> floats;
+    for (int i = 0; i < 4; ++i) floats.push_back(eng::random::uniform_float());
+    EXPECT_EQ(dice, (std::vector<int>{1, 1, 3, 1, 3, 6}));
+    EXPECT_EQ(words, (std::vector<int>{-125618635, -1827830535, 299991219}));
+    constexpr float kStep = 1.0f / 16777216;  // 2^-24
+    EXPECT_EQ(floats, (std::vector<float>{10657411 * kStep, 1500775 * kStep, 9331133 * kStep, 13248161 * kStep}));
+}
+
+// Each face of a die as likely as the others: a chi-square test at the 0.1 % level.
+TEST(ServicesRandom, IntsAreEquallyLikely) {
+    eng::random::seed(11);
+    constexpr int kFaces = 6, kDraws = 60000;
+    std::array<int, kFaces> count{};
+    for (int i = 0; i < kDraws; ++i) ++count[size_t(eng::random::uniform_int(0, kFaces - 1))];
+    double chi2 = 0;
+    for (int c : count) chi2 += std::pow(c - kDraws / kFaces, 2) / (kDraws / kFaces);
+    EXPECT_LT(chi2, 20.52) << "5 degrees of freedom";
+}
+
 TEST(ServicesRandom, FloatsStayBelowOne) {
     eng::random::seed(1);
     for (int i = 0; i < 100000; ++i) {
         const float f = eng::random::uniform_float();
         ASSERT_GE(f, 0.0f);
         ASSERT_LT(f, 1.0f);
+        ASSERT_EQ(f * 16777216.0f, std::floor(f * 16777216.0f)) << "on the 2^-24 grid";
     }
 }
 

@@ -1,5 +1,11 @@
 #include "services_fixture.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <functional>
 #include <sstream>
 
 #include "eng/store.h"
@@ -18,6 +24,7 @@ protected:
         store::set_data_folder(folder.string());
     }
     std::string file_text() const {
+        store::flush();
         std::ifstream in(store::file_path());
         std::ostringstream out;
         out << in.rdbuf();
@@ -68,6 +75,7 @@ TEST_F(ServicesStore, CorruptFileReadsAsDefaultsWithOneWarningAndTheNextWriteRep
 
 TEST_F(ServicesStore, CrashBeforeTheRenameKeepsTheOldValue) {
     store::set_bool("FirstTimeRateUs", true);
+    store::flush();  // the write has landed before the crash of the next one
     // A write that died half-way leaves only its temporary file.
     std::ofstream(store::file_path() + ".tmp") << "FirstTimeRateUs=fa";
     store::reset();
@@ -93,7 +101,94 @@ TEST_F(ServicesStore, UnwritableFolderKeepsTheValueForThisLaunch) {
     std::ofstream(assets / "plain_file") << "x";
     store::set_data_folder((assets / "plain_file" / "data").string());
     store::set_bool("FirstTimeRateUs", true);
+    store::flush();
     EXPECT_EQ(count_log("store", "cannot write"), 1u);
+    EXPECT_TRUE(store::get_bool("FirstTimeRateUs"));
+}
+
+// A settings.txt that is not a file: the player's choices hold for the launch, one
+// warning says why nothing is saved, and whatever stands there is left as it was.
+struct HostileFile {
+    const char* name;  // the fault the row catches
+    std::function<void(const fs::path& file)> make;
+    std::function<bool(const fs::path& file)> still_there;
+};
+
+class ServicesStoreHostile : public ServicesStore, public ::testing::WithParamInterface<HostileFile> {};
+
+TEST_P(ServicesStoreHostile, IsReportedOnceValuesHoldAndNothingIsWritten) {
+    const fs::path file = store::file_path();
+    fs::create_directories(folder);
+    GetParam().make(file);
+    store::reset();
+    EXPECT_FALSE(store::get_bool("FirstTimeRateUs"));
+    store::set_bool("FirstTimeRateUs", true);
+    store::set_bool("Other", true);
+    store::flush();
+    EXPECT_TRUE(store::get_bool("FirstTimeRateUs")) << "the value must hold for this launch";
+    EXPECT_TRUE(store::get_bool("Other"));
+    EXPECT_EQ(count_log("store", "not a regular file"), 1u) << "reported once, not silent and not every write";
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(GetParam().still_there(file));
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
+bool IsFolder(const fs::path& p) { return fs::is_directory(fs::symlink_status(p)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ServicesStoreHostile,
+    ::testing::Values(
+        HostileFile{"folder_in_its_place", [](const fs::path& f) { fs::create_directories(f / "inside"); }, IsFolder},
+        HostileFile{"empty_folder_in_its_place", [](const fs::path& f) { fs::create_directories(f); }, IsFolder},
+        // A read of a pipe would wait for a writer that never comes.
+        HostileFile{"pipe_in_its_place", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+                    [](const fs::path& f) { return fs::is_fifo(fs::symlink_status(f)); }},
+        HostileFile{"link_to_a_folder",
+                    [](const fs::path& f) {
+                        fs::create_directories(f.parent_path() / "elsewhere");
+                        fs::create_directory_symlink(f.parent_path() / "elsewhere", f);
+                    },
+                    [](const fs::path& f) { return fs::is_symlink(fs::symlink_status(f)) && fs::is_directory(f); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Uses up every file descriptor the process may open, until destroyed.
+class NoDescriptorsLeft {
+public:
+    NoDescriptorsLeft() {
+        ::getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit low = saved_;
+        low.rlim_cur = std::min<rlim_t>(saved_.rlim_cur, kLimit);
+        ::setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken_.push_back(fd);
+    }
+    ~NoDescriptorsLeft() {
+        for (int fd : taken_) ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+
+private:
+    static constexpr rlim_t kLimit = 256;
+    rlimit saved_{};
+    std::vector<int> taken_;
+};
+
+// A read that fails for a passing reason is no empty store: writing then would replace a
+// good file and lose every key but the one set.
+TEST_F(ServicesStore, AFileThatCannotBeReadForAMomentIsNeverReplaced) {
+    write_file("FirstTimeRateUs=true\nSound=false\n");
+    store::reset();
+    {
+        NoDescriptorsLeft exhausted;
+        EXPECT_FALSE(store::get_bool("FirstTimeRateUs")) << "unread: defaults for now";
+        store::set_bool("Music", true);
+        store::flush();
+    }
+    EXPECT_EQ(count_log("store", "cannot read"), 2u) << "the read, then the read again before the write";
+    EXPECT_EQ(file_text(), "FirstTimeRateUs=true\nSound=false\n") << "a still unreadable file is left alone";
+    EXPECT_TRUE(store::get_bool("Music")) << "the value holds for this launch";
+
+    store::set_bool("Rated", true);  // readable again: read first, then write the lot
+    EXPECT_EQ(file_text(), "FirstTimeRateUs=true\nMusic=true\nRated=true\nSound=false\n");
     EXPECT_TRUE(store::get_bool("FirstTimeRateUs"));
 }
 

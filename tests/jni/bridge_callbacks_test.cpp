@@ -1,9 +1,11 @@
 // The rewarded-ad callbacks, called from Java: the JVM binds the rewarded-ad class's native
-// methods to the game library's exported symbols by name, so a wrong name fails here.
+// methods to the game library's exported symbols by name, so a wrong name fails here. The
+// reports reach the listener at the next frame, on the game thread.
 #include <atomic>
 
 #include "bridge/vendrill.h"
 #include "bridge_jvm_support.h"
+#include "eng/director.h"
 
 namespace bridge_test {
 namespace {
@@ -25,6 +27,7 @@ protected:
         const std::string out = jvm_test::capture_vm_output([&] { CallStaticVoid(kRewardedClass, how); });
         EXPECT_EQ(out.find("UnsatisfiedLinkError"), std::string::npos) << out;
         EXPECT_EQ(out.find("WARNING"), std::string::npos) << out;
+        eng::director().step(1.0 / 60);
     }
 };
 

@@ -119,6 +119,8 @@ TEST_F(BridgeOnJvm, MissingMethodsMeanNotAvailableAndDoNothing) {
         Checked([&] {
             RunWhereTheBridgeHasNoMethods(
                 [&] {
+                    // The bridges use the classes kept at load: keep those of this loader.
+                    eng::jni::keep_classes({kBridgeClass, kActivityClass});
                     icon = Vendrill::isIconADLoaded();
                     interstitial = Vendrill::isInterstitalADLoaded();
                     height = Vendrill::getBannerHeight();
@@ -129,6 +131,7 @@ TEST_F(BridgeOnJvm, MissingMethodsMeanNotAvailableAndDoNothing) {
                     ExpectNoPendingException();
                 },
                 with_bridge);
+            eng::jni::keep_classes({kBridgeClass, kActivityClass});  // the real ones again
         });
         EXPECT_FALSE(icon);
         EXPECT_FALSE(interstitial);

@@ -31,7 +31,12 @@ struct Jvm {
 inline Jvm& jvm() {
     static Jvm made = [] {
         Jvm j;
+#ifdef LUMBRISK_JVM_WITHOUT_CLASS_PATH
+        // The test classes come from a class loader of the test's own.
+        std::string class_path = "-Djava.class.path=/nonexistent";
+#else
         std::string class_path = std::string("-Djava.class.path=") + LUMBRISK_TEST_JAR;
+#endif
         JavaVMOption options[] = {
             {const_cast<char*>("-Xcheck:jni"), nullptr},
             {class_path.data(), nullptr},

@@ -161,6 +161,7 @@ std::pair<int, int> PngSize(const std::filesystem::path& path) {
 }
 
 TEST_F(LumbriskRunTest, SnapshotsShowEachScreenAndStepAndChangeNothing) {
+    if (!LUMBRISK_PICTURES) GTEST_SKIP() << "built without the renderer";
     const std::string device = "--frame 640x360 --banner 40 --timeout 30 --transcript " + transcript_path().string();
     const RunResult plain = Run(device);
     ASSERT_EQ(plain.exit_code, 0) << plain.err;
@@ -192,6 +193,7 @@ TEST_F(LumbriskRunTest, SnapshotsShowEachScreenAndStepAndChangeNothing) {
 }
 
 TEST_F(LumbriskRunTest, SnapshotFolderThatCannotBeMadeExitsTwo) {
+    if (!LUMBRISK_PICTURES) GTEST_SKIP() << "built without the renderer";
     std::ofstream(dir_ / "a_file") << "x";
     const RunResult r = Run("--snapshots " + (dir_ / "a_file" / "pictures").string());
     EXPECT_EQ(r.exit_code, 2);

@@ -1,9 +1,12 @@
-// The audio engine. Headless: every sound is recorded with its state so tests can read
-// what plays. Ids start at 1 and are never reused. Without the sound files the length of
-// a sound is unknown: a one-shot sound counts as finished 1 s of simulated time after it
-// started (paused time not counted); a loop plays until stopped.
+// The audio engine. Headless: the sounds that play or are paused are kept with their
+// state, and a bounded record of what was played, stopped, paused and resumed lets tests
+// and the main run read what plays. Ids start at 1 and are never reused. Without the
+// sound files the length of a sound is unknown: a one-shot sound counts as finished 1 s
+// of simulated time after it started (paused time not counted); a loop plays until stopped.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,13 +44,31 @@ struct Change {
     int last_play = 0;   // the id of the last sound played before it (0: none)
 };
 
-// Every sound played since the last reset, in play order.
+// The record of what was played and changed, in call order, for tests and the main run.
+// Bounded, as a long session must not grow without end: past kMaxRecord entries the
+// oldest half is dropped. Each entry has a sequence number, one more than the entry
+// before it (from 1 after a reset), so a reader that keeps the last number it saw reads
+// each entry once, whatever was dropped in between.
+inline constexpr size_t kMaxRecord = 8192;
+struct Entry {
+    uint64_t seq = 0;
+    bool is_play = true;
+    Sound sound;    // a play: the sound as it was played
+    Change change;  // else: the change
+};
+// The entries numbered after seq, oldest first (all that are left for 0).
+std::vector<Entry> record_after(uint64_t seq);
+uint64_t last_seq();  // the newest entry's number; 0 when there is none
+
+// The sounds played within the record, in play order, each in its state of now.
 const std::vector<Sound>& history();
-// Every change since the last reset, in call order.
+// The changes within the record, in call order.
 const std::vector<Change>& changes();
-// The sounds played after the one with that id (0: all), in play order: a reader that
-// keeps the last id it saw reads only what is new.
+// The sounds played after the one with that id (0: all) that are still within the
+// record, in play order, each in its state of now: a reader that keeps the last id it saw
+// reads only what is new.
 std::vector<Sound> played_after(int id);
+// The sounds playing now; the game's own calls walk only these and the paused ones.
 std::vector<Sound> playing();
 void reset();
 

@@ -1,7 +1,7 @@
 // The scene manager: one running scene, the frame loop, the view and its design resolution.
 //
-// One frame (step) runs, in this order: queued input; timers; actions; then deferred
-// changes (scene replacement, freeing of dropped nodes). Input counts as happening at
+// One frame (step) runs, in this order: queued input; work posted from other threads;
+// timers; actions; then deferred changes (scene replacement, freeing of dropped nodes). Input counts as happening at
 // the frame's start: what a touch starts runs in the same frame; timers and actions
 // started by timers or actions first run in the next frame. Replacing the scene is deferred
 // to the end of the frame: the caller's code goes on, the last replacement of a frame
@@ -48,11 +48,18 @@ private:
     bool has_design_ = false;
 };
 
+// Runs fn on the game thread at the start of the next frame (after that frame's input),
+// in the order posted. Any thread may call it; the game's own code runs on the game
+// thread only, so a report from another thread (the ad SDK's) is handed over this way.
+// Nothing runs while the app is in the background: it waits for the next frame.
+void post_to_game_thread(std::function<void()> fn);
+
 class Director {
 public:
     static Director& instance();
     ~Director();
-    // Drops every scene, listener, timer and setting (a fresh process, for tests).
+    // Drops every scene, listener, timer, setting and posted work (a fresh process, for
+    // tests).
     static void reset();
 
     View* view() const { return view_.get(); }
