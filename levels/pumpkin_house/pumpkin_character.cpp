@@ -51,6 +51,7 @@ void PumpkinView::StartIdleTimer() {
 void PumpkinView::CancelIdleTimer() { unschedule(kIdleTimer); }
 
 void PumpkinView::StartCharacterTimers() {
+    IdleTimerOn = 1;
     IdleFired = true;
     StartIdleTimer();
     StartRandomTimer(kRandomFirstAfterTouch);
@@ -63,6 +64,8 @@ bool PumpkinView::IsKittenOut() const {
 bool PumpkinView::IsOnWalk() const {
     return RandomAnimNo == 2 && (Character->has_running_actions() || Character->x() > kKittenHomeMaxX);
 }
+
+bool PumpkinView::TouchesKeepTimers() const { return StepState >= st::CharacterTimersFrom && IdleTimerOn == 1; }
 
 void PumpkinView::TimerBookkeepingOnBegan() {
     CancelIdleTimer();
@@ -195,4 +198,5 @@ void PumpkinView::ViewEndParticle(float) {
     end.end_event = kEndEvent;
     end.panel = Panel;
     EndParticle = kit::run_level_end(this, end);
+    kit::end_idle_reaction(this, kIdleTimer, IdleTimerOn);
 }

@@ -122,4 +122,5 @@ void TreeTrunkHouse_View::ViewEndParticle(float) {
     end.end_event = kEndEvent;
     end.panel = Coin_TreeTrunkHouse_View;
     EndParticle = kit::run_level_end(this, end);
+    kit::end_idle_reaction(this, kIdleTimer, IdleTimerOn);
 }
