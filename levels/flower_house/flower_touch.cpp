@@ -17,6 +17,8 @@ namespace {
 bool Hits(const eng::Node* node, Vec2 p) { return node && node->bounding_box().contains(p); }
 }  // namespace
 
+// The idle timer runs only between touches: it stops here and the touch's end restarts it,
+// so the rabbit is never sad under a finger held still.
 void FlowerHouseView::TouchBeganTimers() {
     if (IdleTimerOn < 1) return;
     unschedule(kIdleTimer);
@@ -24,7 +26,6 @@ void FlowerHouseView::TouchBeganTimers() {
     IdleFired = false;
     const bool out_on_walk = RandomAnimNo == 2 && (Rabbit->has_running_actions() || Rabbit->x() > kHomeX);
     if (!out_on_walk) ScheduleRandomAnimation(kRandomAnimFirst);
-    ScheduleIdle();
 }
 
 bool FlowerHouseView::onTouchBegan(eng::Touch& touch, eng::Event&) {

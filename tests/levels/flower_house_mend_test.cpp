@@ -1,6 +1,7 @@
 // The flower house's mended faults: a finished piece picked again and dropped stays
 // finished (litter in the bin, a fitted door, a laid door step, a laid leaf), and the
-// marker is not picked while it still goes home from an outline.
+// marker is not picked while it still goes home from an outline; the rabbit is never sad
+// while a finger is down.
 #include "tests/levels/flower_house_fixture.h"
 
 namespace flower_test {
@@ -146,6 +147,33 @@ TEST_F(FlowerSceneTest, MarkerIsNotPickedWhileItGoesHomeFromAnOutline) {
     Down(marker);
     EXPECT_EQ(state(), st::kMarkerInHand) << "picked once home";
     Up();
+}
+
+// The idle timer runs only between touches: a touch that began after the rabbit's last sad
+// face restarted it, so a tool held still for 10 s made the rabbit cry under the finger.
+TEST_F(FlowerSceneTest, NoSadFaceWhileAToolIsHeldStill) {
+    PlaySteps(3);
+    ASSERT_TRUE(WaitState(st::kTweezersPick));
+    const eng::SkeletonNode* rabbit = test_view().rabbit();
+    ASSERT_TRUE(host().run_until([&] { return rabbit->current_animation(0) == fl::kAnimSad; }, 11))
+        << "sad 10 s after the last touch";
+    int sad_turns = 0;
+    bool was_sad = true;
+    const auto watch = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            host().step();
+            const bool sad = rabbit->current_animation(0) == fl::kAnimSad;
+            if (sad && !was_sad) ++sad_turns;
+            was_sad = sad;
+        }
+    };
+    Down(Find(fl::kTweezersThumbPicture));
+    ASSERT_EQ(state(), st::kTweezersInHand);
+    watch(15);
+    EXPECT_EQ(sad_turns, 0) << "the rabbit cried while the finger held the tweezers";
+    Up();
+    watch(11.5);  // 10 s, and a hurry home if it was out on a walk
+    EXPECT_EQ(sad_turns, 1) << "10 s after the finger lifts it is sad again";
 }
 
 }  // namespace
