@@ -58,7 +58,7 @@ void PumpkinView::StartCharacterTimers() {
 }
 
 bool PumpkinView::IsKittenOut() const {
-    return Character->x() >= kKittenOutMinX && Character->x() <= kKittenOutMaxX;
+    return Character->x() > kKittenHomeMaxX && Character->x() <= kKittenOutMaxX;
 }
 
 bool PumpkinView::IsOnWalk() const {
@@ -160,6 +160,7 @@ void PumpkinView::IdelAnimation(float) {
     IdleFired = true;
     CancelRandomTimer();
     Character->stop_all_actions();
+    StopWalkSound();  // a walk cut short at its very start, still at home, goes silent too
     if (RandomAnimNo == 2) {
         Character->set_animation(0, anim::Normal, true);
         if (IsKittenOut()) {

@@ -123,9 +123,9 @@ inline constexpr const char* kBubbleSound = "HintPopupSound.mp3";
 
 inline constexpr Vec2 kWalkAwayPoint{689, 239};
 inline constexpr Vec2 kWalkHomePoint{139, 239};
-inline constexpr float kOutOnWalkMinX = 140;  // x from 140 to 689 inclusive: out on a walk
-inline constexpr float kOutOnWalkMaxX = 689;
+// At home at x 139 or less; out on a walk right of it up to 689 inclusive.
 inline constexpr float kHomeX = 139;
+inline constexpr float kOutOnWalkMaxX = 689;
 inline constexpr float kWalkTime = 4;
 inline constexpr float kHurryHomeTime = 0.7f;
 inline constexpr int kWalkPauseMin = 1, kWalkPauseMax = 6;
