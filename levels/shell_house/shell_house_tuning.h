@@ -84,6 +84,7 @@ inline constexpr float kLandJumpHeight = 110;
 inline constexpr Vec2 kHintFromThumb{525, -35};  // an arrival's hint starts this far from the thumb
 inline constexpr Vec2 kHintFromHome{25, -30};    // a release's hint, from HomePos
 inline constexpr Vec2 kHintFromToolHome{25, -35};  // the rub tools' release hint, from HomePos
+inline constexpr Vec2 kHintFromStone{25, -35};     // after a stone, from the next open stone
 inline constexpr Vec2 kHintToOutline{20, 40};
 inline constexpr Vec2 kHintToShadow{15, -20};
 inline constexpr Vec2 kHintToMud{20, -30};
