@@ -116,11 +116,17 @@ bool FlowerHouseView::TryPick() {
             Sprite* door_step = Piece(DoorStep, k);
             if (!Hits(door_step, p)) continue;
             Picked(step::kDoorStepInHand);
-            HomePos = door_step->position();
             ParkHand();
             SelectedPiece = k;
-            // A laid step's shadow stays closed.
-            if (door_step->opacity() != kStepLaid) Piece(DoorStepShadow, k)->set_opacity(kOpen);
+            if (door_step->opacity() == kStepLaid) {
+                HomePos = door_step->position();  // a laid step goes back onto its shadow
+                return true;                      // whose shadow stays closed
+            }
+            // A step still in the tray, even one caught in its slide-in, goes home to its slot:
+            // its mid-slide point could lie off screen.
+            door_step->stop_all_actions();
+            HomePos = kDoorStepSlot[static_cast<size_t>(k - 1)];
+            Piece(DoorStepShadow, k)->set_opacity(kOpen);
             return true;
         }
         return false;

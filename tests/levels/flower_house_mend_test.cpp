@@ -69,6 +69,37 @@ TEST_F(FlowerSceneTest, FittedDoorPickedAgainStaysFitted) {
     EXPECT_EQ(test_view().door_no(), 2);
 }
 
+// A door step caught in its slide-in and let go at once used to take its mid-slide point as
+// its home: 0.02 to 0.4 s into the slide it came to rest off its slot, in the first frame it
+// could be touched off screen, and the level could not be finished.
+struct CaughtStepCase {
+    const char* name;
+    int frames_after_reachable;  // of the slide, after the first frame its centre is on screen
+};
+void PrintTo(const CaughtStepCase& c, std::ostream* os) { *os << c.name; }
+
+class CaughtDoorStepTest : public FlowerSceneTest, public ::testing::WithParamInterface<CaughtStepCase> {};
+
+TEST_P(CaughtDoorStepTest, ADoorStepCaughtInItsSlideGoesHomeToItsSlot) {
+    PlaySteps(6);
+    ASSERT_TRUE(host().run_until([&] { return state() == st::kDoorStepPick; }, 30));
+    const eng::Sprite* door_step = Find("door_step_use_1_morvi.png");
+    ASSERT_TRUE(host().run_until([&] { return eng::Host::center_of(door_step).x > 0; }, 2));
+    for (int i = 0; i < GetParam().frames_after_reachable; ++i) host().step();
+    host().tap(eng::Host::center_of(door_step));
+    host().advance(2.5);
+    EXPECT_EQ(At(door_step), fl::kDoorStepSlot[0]) << "it came to rest off its slot";
+    Down(door_step);
+    MoveTo(fl::kDoorStepShadowAt[0]);
+    Up();
+    EXPECT_EQ(test_view().item_count(), 1) << "and can still be laid";
+}
+
+INSTANTIATE_TEST_SUITE_P(SlideIn, CaughtDoorStepTest,
+                         ::testing::Values(CaughtStepCase{"FirstReachableFrame", 0}, CaughtStepCase{"After20ms", 1},
+                                           CaughtStepCase{"After100ms", 6}, CaughtStepCase{"After200ms", 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A laid door step picked again keeps its shadow closed and is not counted again.
 TEST_F(FlowerSceneTest, LaidDoorStepPickedAgainKeepsItsShadowClosed) {
     PlaySteps(6);
