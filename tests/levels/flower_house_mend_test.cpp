@@ -180,6 +180,32 @@ TEST_F(FlowerSceneTest, MarkerIsNotPickedWhileItGoesHomeFromAnOutline) {
     Up();
 }
 
+// Outline 1 traced last: the marker's exit used to start 1.2 s after the trace while its
+// path home takes 1.5 s, so it came to rest short of its place (x -960.6 instead of -871) and
+// as the butterfly of the last step came back half off the left edge.
+TEST_F(FlowerSceneTest, MarkerLeavesOnlyOnceItsLastPathHasEnded) {
+    PlaySteps(4);
+    eng::Sprite* marker = Find(fl::kMarkerThumbPicture);
+    for (const int k : {2, 3, 1}) {
+        SCOPED_TRACE(testing::Message() << "outline " << k);
+        ASSERT_TRUE(host().run_until(
+            [&] { return state() == st::kMarkerPick && lock() == 0 && !marker->has_running_actions(); }, 10));
+        eng::Sprite* outline = Find(eng::picture_name("door_indecater_%d_morvi.png", k));
+        const auto traced = [&] { return outline->opacity() == fl::kDone; };
+        const eng::Vec2 door = fl::kDoorAt[static_cast<size_t>(k - 1)] - fl::kMarkerTip;
+        Down(marker);
+        // Along the bottom, below every outline, then straight up into this one.
+        MoveUntil({door.x, 80}, traced);
+        ASSERT_TRUE(MoveUntil(door, traced)) << "traced";
+        Up();
+    }
+    const double traced = now();
+    ASSERT_TRUE(host().run_until([&] { return !marker->has_running_actions(); }, 5));
+    EXPECT_GT(now() - traced, 1.5) << "the path home first, then the way out";
+    EXPECT_EQ(At(marker), (eng::Vec2{fl::kMarkerSlot.x - fl::kTrayOffset, fl::kMarkerSlot.y}))
+        << "its place off screen, from which it comes back as the butterfly";
+}
+
 // The idle timer runs only between touches: a touch that began after the rabbit's last sad
 // face restarted it, so a tool held still for 10 s made the rabbit cry under the finger.
 TEST_F(FlowerSceneTest, NoSadFaceWhileAToolIsHeldStill) {
