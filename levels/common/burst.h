@@ -45,8 +45,10 @@ struct Burst {
 
     enum class Praise { None, Pair, Voice } praise = Praise::None;
     // Pair: a number is drawn now into *pair_number; after the delay `pair_runner` plays the
-    // pair with the value *pair_number holds then (so a later burst's number wins).
+    // pair with the value *pair_number holds then (so a later burst's number wins), or with
+    // the number this burst drew when `pair_number_kept` is set.
     int* pair_number = nullptr;
+    bool pair_number_kept = false;
     eng::Node* pair_runner = nullptr;
     PraisePair pair{};
     // Voice: asked for after the delay.
