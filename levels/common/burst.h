@@ -38,9 +38,11 @@ struct Burst {
     eng::Vec2 at{};
     float scale = 1;
     double delay = 0;          // before the burst, its sound and the praise
-    float duration = 0.7f;     // seconds of emission; negative: as the file says
+    // Left as they are, the particle file and the engine decide: a level sets only what its
+    // own design gives.
+    float duration = -1;       // seconds of emission; negative: as the file says
     int local_order = 0;
-    float global_order = 1;
+    float global_order = 0;
     std::string complete_sound = "tool_complete.mp3";  // empty: none
 
     enum class Praise { None, Pair, Voice } praise = Praise::None;
