@@ -59,6 +59,22 @@ TEST_F(WatermelonSceneTest, TheEleventhLeafCheersThePuppyWhereverTheWalkWasAndSt
     EXPECT_EQ(test_view().tool_no(), wm::tool::kTowel);
 }
 
+// The test above taps 0.533 s apart, so the walk stops its own steps first. Taps exactly 30
+// frames apart bring the cheer (0.1 s after the eleventh) in the very frame the walk would
+// stop them itself (5 s into it), before the walk does: the cheer must stop them.
+TEST_F(WatermelonSceneTest, LeavesTappedThirtyFramesApartCutTheWalkAndItsStepsStop) {
+    constexpr int kFramesBetweenTaps = 30;
+    host().advance(kOpening + 0.1);
+    for (int k = 1; k <= wm::kLeaves; ++k) {
+        host().tap(LeafAt(k));  // two frames
+        ASSERT_EQ(test_view().leaf(k)->tag(), wm::kLeafGone) << "leaf " << k;
+        for (int f = 2; f < kFramesBetweenTaps; ++f) host().step();
+    }
+    host().advance(0.5);
+    EXPECT_EQ(test_view().puppy()->current_animation(0), kit::kHappyJumpAnim);
+    EXPECT_FALSE(IsLooping(wm::kWalkSound)) << "the cheer cut the walk: its steps stop with it";
+}
+
 TEST_F(WatermelonSceneTest, TwoArmingsWithinTheFirstDelayPlayOnlyTheSecond) {
     view().ArmReaction(wm::mode::kSad, 3, false);
     host().advance(1);
