@@ -156,11 +156,13 @@ void Director::step(double dt) {
 
     // 2. Timers, then 3. actions; both frozen while paused, so the first frame after a
     // resume counts only its own time. What these two phases start (at the frame's end)
-    // waits for the next frame.
+    // waits for the next frame. Once a replacement is asked the old scene is on its way
+    // out: its later phases are skipped, so nothing it still had due can choose another
+    // scene over the one asked (a touch that resumes and leaves, then a due timer).
     if (!paused_) {
         const uint64_t cutoff = impl_->next_serial;
-        run_timers(*impl_, dt, cutoff);
-        run_actions(*impl_, dt, cutoff);
+        if (!pending_) run_timers(*impl_, dt, cutoff);
+        if (!pending_) run_actions(*impl_, dt, cutoff);
     }
 
     // 4. Deferred changes: the scene replacement, then freeing what was removed.

@@ -55,8 +55,10 @@ ParticleSystem* ToolCompleteParticle(Node* parent, const Burst& burst) {
     if (praise == Burst::Praise::Pair && burst.pair_number != nullptr && burst.pair_runner != nullptr) {
         *burst.pair_number = random::uniform_int(1, burst.pair.count);
         int* number = burst.pair_number;
+        const int drawn = *number;
+        const bool kept = burst.pair_number_kept;
         PraisePair pair = burst.pair;
-        after(burst.pair_runner, burst.delay, [number, pair] { play_praise_pair(*number, pair); });
+        after(burst.pair_runner, burst.delay, [number, drawn, kept, pair] { play_praise_pair(kept ? drawn : *number, pair); });
     }
     return ps;
 }

@@ -38,15 +38,19 @@ struct Burst {
     eng::Vec2 at{};
     float scale = 1;
     double delay = 0;          // before the burst, its sound and the praise
-    float duration = 0.7f;     // seconds of emission; negative: as the file says
+    // Left as they are, the particle file and the engine decide: a level sets only what its
+    // own design gives.
+    float duration = -1;       // seconds of emission; negative: as the file says
     int local_order = 0;
-    float global_order = 1;
+    float global_order = 0;
     std::string complete_sound = "tool_complete.mp3";  // empty: none
 
     enum class Praise { None, Pair, Voice } praise = Praise::None;
     // Pair: a number is drawn now into *pair_number; after the delay `pair_runner` plays the
-    // pair with the value *pair_number holds then (so a later burst's number wins).
+    // pair with the value *pair_number holds then (so a later burst's number wins), or with
+    // the number this burst drew when `pair_number_kept` is set.
     int* pair_number = nullptr;
+    bool pair_number_kept = false;
     eng::Node* pair_runner = nullptr;
     PraisePair pair{};
     // Voice: asked for after the delay.

@@ -15,7 +15,8 @@
 //   white_flash.h  WhiteFlash {picture, at, order, fade_in/hold/fade_out seconds}.
 //   scene_frame.h  Prologue {panel_slot, panel_order, screen, base_name}; LevelEnd
 //                  {particle, at, scale, duration, order, cheer, cheer_delay, end_event,
-//                  panel}; release_panel when the scene goes.
+//                  panel}; release_panel when the scene goes; end_idle_reaction at
+//                  the level end.
 //   timing.h       after(), is_busy(), hold_busy(): timer nodes.
 #pragma once
 

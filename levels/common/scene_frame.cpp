@@ -56,4 +56,9 @@ ParticleSystem* run_level_end(Node* parent, const LevelEnd& end) {
     return ps;
 }
 
+void end_idle_reaction(Node* layer, const std::string& idle_timer, int& idle_timer_on) {
+    idle_timer_on = 0;
+    layer->unschedule(idle_timer);
+}
+
 }  // namespace kit

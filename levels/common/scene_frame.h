@@ -44,4 +44,9 @@ struct LevelEnd {
 // End particle, cheer, analytics end event and the Next button. Returns the particle.
 eng::ParticleSystem* run_level_end(eng::Node* parent, const LevelEnd& end);
 
+// The character's sad reaction is over for good once the house is finished: stops the idle
+// timer `idle_timer` of `layer` and drops `idle_timer_on` to 0, the flag every touch handler
+// checks before it restarts that timer.
+void end_idle_reaction(eng::Node* layer, const std::string& idle_timer, int& idle_timer_on);
+
 }  // namespace kit

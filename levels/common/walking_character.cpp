@@ -18,7 +18,7 @@ void SetMood(const WalkingCharacter& c, const char* animation) { c.character->se
 
 bool IsOutOnWalk(const WalkingCharacter& c) {
     const float x = c.character->x();
-    return x >= c.settings.out_min_x && x <= c.settings.out_max_x;
+    return x > c.settings.home_x && x <= c.settings.out_max_x;
 }
 
 // A walk cut short also silences its footsteps.

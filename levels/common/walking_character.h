@@ -30,8 +30,10 @@ struct WalkingCharacterSettings {
     float back_rest = 0.3f;          // s at home before the moods come back
     float hurry_home_time = 0.7f;    // s home when a cheer or the sad face cuts the walk short
     float cheer_rest = 0.1f;         // s at home after such a cheer before the moods come back
-    float out_min_x = 140, out_max_x = 689;  // x from min to max inclusive: out on the walk
-    float home_x = 139;              // x at most this: standing at home
+    // At home at home_x or less, out on the walk right of it up to out_max_x inclusive: no x
+    // between the two, or a walk cut short at x 139.6 would leave it neither home nor out.
+    float home_x = 139;
+    float out_max_x = 689;
     float scale = 1;                 // faces right with -scale horizontally, left with scale
     // sounds, each played once
     const char* walk_sound = nullptr;

@@ -8,6 +8,7 @@
 #include "eng/random.h"
 #include "levels/common/hand_hint.h"
 #include "levels/common/meter.h"
+#include "levels/common/scene_frame.h"
 #include "levels/common/ring_hint.h"
 #include "levels/flower_house/flower_house_view.h"
 #include "screens/coin_panal.h"
@@ -111,6 +112,7 @@ void FlowerHouseView::Intersects_Sound() {
 }
 
 void FlowerHouseView::ViewComplete(float) {
+    kit::end_idle_reaction(this, kIdleTimer, IdleTimerOn);
     PaperParticle->reset_system();
     eng::audio::play(kEndSound);
     eng::audio::play(kCheerSound);

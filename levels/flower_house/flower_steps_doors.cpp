@@ -41,8 +41,9 @@ void FlowerHouseView::Tool4_Action() {
     Sprite* mark = Piece(DoorMark, k);
     mark->set_opacity(kDone);
     kit::ParkRing(Piece(Arrow, k));
+    const kit::TracePath path = DoorPath(k, HomePos);
     MarkerOnPath = true;
-    ButterflyThumb->run_action(act::seq(kit::trace_path(DoorPath(k, HomePos)), act::call([this] { MarkerOnPath = false; })));
+    auto trace = act::seq(kit::trace_path(path), act::call([this] { MarkerOnPath = false; }));
     Sprite* cut = Piece(DoorCut, k);
     mark->run_action(act::seq(act::delay(kTracedShowDelay), act::hide(), act::call([this, cut] { randompart(cut->position()); })));
     cut->run_action(act::seq(act::delay(kTracedShowDelay), act::show()));
@@ -51,11 +52,16 @@ void FlowerHouseView::Tool4_Action() {
         ItemCount = kCountDone;
         TouchLock = kLocked;
         ToolComplateAnimation();
-        ButterflyThumb->run_action(act::seq(act::delay(kMarkerExitDelay), kit::tray_slide_out(Tray(true))));
-        ButterflyThumbShadow->run_action(act::seq(act::delay(kMarkerExitDelay), act::show(), kit::tray_slide_out(Tray(false)),
+        // The exit starts when the path ends (outline 1's takes 1.5 s): sliding out while
+        // still on it, the marker came to rest short of its place off screen, and as the
+        // butterfly later came back half off the left edge.
+        const float exit_after = static_cast<float>(kit::trace_seconds(path));
+        ButterflyThumb->run_action(act::seq(std::move(trace), kit::tray_slide_out(Tray(true))));
+        ButterflyThumbShadow->run_action(act::seq(act::delay(exit_after), act::show(), kit::tray_slide_out(Tray(false)),
                                                   act::call([this] { ToolCome(arrival::kDoor, 0); })));
         return;
     }
+    ButterflyThumb->run_action(std::move(trace));
     ButterflyThumb->run_action(act::seq(act::delay(kMarkerNextWait), act::call([this] {
                                             TouchLock = kUnlocked;
                                             StepState = step::kMarkerPick;

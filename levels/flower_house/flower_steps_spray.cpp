@@ -97,8 +97,5 @@ void FlowerHouseView::Tool13_Action() {
     ButterflyThumb->run_action(act::seq(act::jump_to(kLandTime, kButterflyLand, kLandHeight, kLandJumps),
                                         Squash(kLandSquash), act::delay(kLandRest),
                                         act::call([this] { randompart(ButterflyThumb->position()); }),
-                                        act::delay(kEndWait), act::call([this] {
-                                            unschedule(kIdleTimer);
-                                            ViewComplete(0);
-                                        })));
+                                        act::delay(kEndWait), act::call([this] { ViewComplete(0); })));
 }

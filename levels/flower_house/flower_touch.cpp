@@ -17,6 +17,8 @@ namespace {
 bool Hits(const eng::Node* node, Vec2 p) { return node && node->bounding_box().contains(p); }
 }  // namespace
 
+// The idle timer runs only between touches: it stops here and the touch's end restarts it,
+// so the rabbit is never sad under a finger held still.
 void FlowerHouseView::TouchBeganTimers() {
     if (IdleTimerOn < 1) return;
     unschedule(kIdleTimer);
@@ -24,7 +26,6 @@ void FlowerHouseView::TouchBeganTimers() {
     IdleFired = false;
     const bool out_on_walk = RandomAnimNo == 2 && (Rabbit->has_running_actions() || Rabbit->x() > kHomeX);
     if (!out_on_walk) ScheduleRandomAnimation(kRandomAnimFirst);
-    ScheduleIdle();
 }
 
 bool FlowerHouseView::onTouchBegan(eng::Touch& touch, eng::Event&) {
@@ -115,11 +116,17 @@ bool FlowerHouseView::TryPick() {
             Sprite* door_step = Piece(DoorStep, k);
             if (!Hits(door_step, p)) continue;
             Picked(step::kDoorStepInHand);
-            HomePos = door_step->position();
             ParkHand();
             SelectedPiece = k;
-            // A laid step's shadow stays closed.
-            if (door_step->opacity() != kStepLaid) Piece(DoorStepShadow, k)->set_opacity(kOpen);
+            if (door_step->opacity() == kStepLaid) {
+                HomePos = door_step->position();  // a laid step goes back onto its shadow
+                return true;                      // whose shadow stays closed
+            }
+            // A step still in the tray, even one caught in its slide-in, goes home to its slot:
+            // its mid-slide point could lie off screen.
+            door_step->stop_all_actions();
+            HomePos = kDoorStepSlot[static_cast<size_t>(k - 1)];
+            Piece(DoorStepShadow, k)->set_opacity(kOpen);
             return true;
         }
         return false;

@@ -260,7 +260,6 @@ inline constexpr std::array<DoorTrace, kDoors> kDoorTraces{{
 inline constexpr float kTracedShowDelay = 0.9f;
 inline constexpr float kMarkerNextWait = 1.2f;
 inline constexpr float kMarkerShadowBackWait = 1.5f;
-inline constexpr float kMarkerExitDelay = 1.2f;
 inline constexpr float kDoorFitTime = 0.5f;
 inline constexpr float kDoorFitHeight = 100;
 inline constexpr float kNextDoorWait = 1;

@@ -69,11 +69,11 @@ void MashroomHouse::ArriveBucketAndBrush(int colour, int pick) {
     Brush->run_action(act::seq(kit::tray_slide_in(Tray(false)), act::call([this, pick] { StepState = pick; })));
 }
 
-void MashroomHouse::ShowMarkerOn(int k, const eng::Node* on, Vec2 offset, float scale) {
+void MashroomHouse::ShowMarkerOn(int k, const eng::Node* on, Vec2 offset, std::optional<float> scale) {
     Sprite* marker = Item(TargetMarker, k);
     if (!marker || !on) return;
     marker->set_position(on->position() + offset);
-    marker->set_scale(scale);
+    if (scale) marker->set_scale(*scale);
     marker->set_visible(true);
 }
 

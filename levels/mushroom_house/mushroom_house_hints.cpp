@@ -9,6 +9,7 @@
 #include "levels/common/burst.h"
 #include "levels/common/hand_hint.h"
 #include "levels/common/meter.h"
+#include "levels/common/scene_frame.h"
 #include "levels/common/tool_tray.h"
 #include "levels/mushroom_house/mushroom_house_view.h"
 #include "screens/coin_panal.h"
@@ -76,7 +77,7 @@ void MashroomHouse::ToolEnd(Vec2 at) {
 }
 
 void MashroomHouse::ViewCompleteParticle(float) {
-    unschedule(kIdleTimer);
+    kit::end_idle_reaction(this, kIdleTimer, IdleTimerOn);
     struct EndParticle {
         const char* file;
         float duration;

@@ -132,7 +132,12 @@ bool MashroomHouse::TryPick() {
         return true;
     case step::kKnifePick:
         if (!hits(KnifeThumb)) return false;
-        PickUp(step::kKnifeInHand, KnifeThumb, KnifeUse, [this] { KnifeUse->stop_all_actions(); });
+        // The pick stops the wiggle of its last cut wherever it was: upright again, or the
+        // knife is dragged tilted and still.
+        PickUp(step::kKnifeInHand, KnifeThumb, KnifeUse, [this] {
+            KnifeUse->stop_all_actions();
+            KnifeUse->set_rotation(0);
+        });
         return true;
     case step::kHousePick: {
         const int k = piece_hit(HouseThumb, kOpenings);

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "eng/action.h"
@@ -107,7 +108,8 @@ private:
     void ArriveBucketAndBrush(int colour, int pick);
     eng::ActionPtr Bounce() const;
     void StartBounce(Sprite* thumb);
-    void ShowMarkerOn(int k, const eng::Node* on, Vec2 offset = {0, 0}, float scale = 1);
+    // Shows target marker k on the node; its scale changes only when one is given.
+    void ShowMarkerOn(int k, const eng::Node* on, Vec2 offset = {0, 0}, std::optional<float> scale = {});
     void ShowOutlineArrows();
     void StartHint(int arrival);
     void ClearNodes(std::initializer_list<eng::Node*> nodes);

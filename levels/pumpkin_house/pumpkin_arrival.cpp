@@ -133,7 +133,7 @@ void PumpkinView::onTouchMoved(eng::Touch& touch, eng::Event&) {
     const Vec2 point = TouchPoint(touch);
     TouchBefore = TouchNow;
     TouchNow = point;
-    if (StepState >= st::CharacterTimersFrom) CancelIdleTimer();
+    if (TouchesKeepTimers()) CancelIdleTimer();
     switch (StepState) {
         case st::ShearsInHand: WeedsWork(point); break;
         case st::PluckerInHand: InsectsWork(point); break;

@@ -51,18 +51,21 @@ void PumpkinView::StartIdleTimer() {
 void PumpkinView::CancelIdleTimer() { unschedule(kIdleTimer); }
 
 void PumpkinView::StartCharacterTimers() {
+    IdleTimerOn = 1;
     IdleFired = true;
     StartIdleTimer();
     StartRandomTimer(kRandomFirstAfterTouch);
 }
 
 bool PumpkinView::IsKittenOut() const {
-    return Character->x() >= kKittenOutMinX && Character->x() <= kKittenOutMaxX;
+    return Character->x() > kKittenHomeMaxX && Character->x() <= kKittenOutMaxX;
 }
 
 bool PumpkinView::IsOnWalk() const {
     return RandomAnimNo == 2 && (Character->has_running_actions() || Character->x() > kKittenHomeMaxX);
 }
+
+bool PumpkinView::TouchesKeepTimers() const { return StepState >= st::CharacterTimersFrom && IdleTimerOn == 1; }
 
 void PumpkinView::TimerBookkeepingOnBegan() {
     CancelIdleTimer();
@@ -157,6 +160,7 @@ void PumpkinView::IdelAnimation(float) {
     IdleFired = true;
     CancelRandomTimer();
     Character->stop_all_actions();
+    StopWalkSound();  // a walk cut short at its very start, still at home, goes silent too
     if (RandomAnimNo == 2) {
         Character->set_animation(0, anim::Normal, true);
         if (IsKittenOut()) {
@@ -195,4 +199,5 @@ void PumpkinView::ViewEndParticle(float) {
     end.end_event = kEndEvent;
     end.panel = Panel;
     EndParticle = kit::run_level_end(this, end);
+    kit::end_idle_reaction(this, kIdleTimer, IdleTimerOn);
 }

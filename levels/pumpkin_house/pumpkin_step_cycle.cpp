@@ -18,7 +18,7 @@ Vec2 PumpkinView::TouchPoint(const eng::Touch& touch) const {
 bool PumpkinView::onTouchBegan(eng::Touch& touch, eng::Event&) {
     const Vec2 point = TouchPoint(touch);
     TouchNow = TouchBefore = point;
-    if (StepState >= st::CharacterTimersFrom) TimerBookkeepingOnBegan();
+    if (TouchesKeepTimers()) TimerBookkeepingOnBegan();
     if (TouchLock != 0) return true;
     PickCurrent(point);
     return true;
@@ -112,7 +112,7 @@ void PumpkinView::PumpkinTapOpening() {
 void PumpkinView::onTouchEnded(eng::Touch& touch, eng::Event&) {
     TouchBefore = TouchNow;
     TouchNow = TouchPoint(touch);
-    if (StepState >= st::CharacterTimersFrom) {
+    if (TouchesKeepTimers()) {
         IdleFired = true;
         StartIdleTimer();
     }

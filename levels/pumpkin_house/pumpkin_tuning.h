@@ -96,7 +96,7 @@ inline constexpr double kKittenWalkInDelay = 0.5, kKittenWalkInTime = 2;
 inline constexpr Vec2 kKittenHomeWalked{139, 232};  // home after any walk
 inline constexpr Vec2 kKittenAway{899, 232};        // the far end of a walk
 inline constexpr float kKittenHomeMaxX = 139;       // at most this: home
-inline constexpr float kKittenOutMinX = 140, kKittenOutMaxX = 899;  // out on a walk
+inline constexpr float kKittenOutMaxX = 899;        // right of home up to this: out on a walk
 inline constexpr double kKittenWalkTime = 4, kKittenRunHomeTime = 0.7;
 inline constexpr int kKittenWatchMin = 1, kKittenWatchMax = 6;  // whole seconds
 inline constexpr double kKittenAfterWalkHome = 0.3, kKittenCheerRestart = 0.1;

@@ -140,6 +140,8 @@ private:
     void CancelRandomTimer();
     void CancelIdleTimer();
     void TimerBookkeepingOnBegan();
+    // The touches keep the kitten's timers from the marker on, until the level end.
+    bool TouchesKeepTimers() const;
     bool IsKittenOut() const;
     bool IsOnWalk() const;
     void RunHome(std::function<void()> at_home);
@@ -188,6 +190,7 @@ private:
     int RandomAnimNo = 0;
     int HappyAnimNo = 0;
     bool IdleFired = false;
+    int IdleTimerOn = 0;  // 1 from the marker's arrival to the level end
     int WalkSoundId = 0;
     int PraiseCount = 0;
     unsigned RandomTimerGeneration = 0;  // tells a stale first mood call from a live one

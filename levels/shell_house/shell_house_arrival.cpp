@@ -248,6 +248,7 @@ void Shell_House::viewComplete_Particle() {
     end.end_event = kEndEvent;
     end.panel = Shell_HouseCoin;
     EndFx = kit::run_level_end(this, end);
+    kit::end_idle_reaction(this, kIdleTimer, IdleTimerOn);
 }
 
 void Shell_House::touchmanage(float) { TouchLock = kUnlocked; }

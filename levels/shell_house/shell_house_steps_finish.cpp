@@ -71,7 +71,7 @@ void Shell_House::PlaceDecor(int step_no, int k) {
                 stones ? std::span<Sprite* const>(StoneShadow) : PathStoneShadow;
             for (size_t j = 0; j < pieces.size(); ++j) {
                 if (pieces[j]->tag() != kTagOpen) continue;
-                const Vec2 from = stones ? pieces[j]->position() + kHintFromThumb : HomePos + kHintFromHome;
+                const Vec2 from = stones ? pieces[j]->position() + kHintFromStone : HomePos + kHintFromHome;
                 OneWayHandMove(from, shadows[j]->position() + kHintToShadow, 0, kDecorHintDelay, 1, -1);
                 break;
             }

@@ -84,6 +84,7 @@ inline constexpr float kLandJumpHeight = 110;
 inline constexpr Vec2 kHintFromThumb{525, -35};  // an arrival's hint starts this far from the thumb
 inline constexpr Vec2 kHintFromHome{25, -30};    // a release's hint, from HomePos
 inline constexpr Vec2 kHintFromToolHome{25, -35};  // the rub tools' release hint, from HomePos
+inline constexpr Vec2 kHintFromStone{25, -35};     // after a stone, from the next open stone
 inline constexpr Vec2 kHintToOutline{20, 40};
 inline constexpr Vec2 kHintToShadow{15, -20};
 inline constexpr Vec2 kHintToMud{20, -30};
@@ -123,9 +124,9 @@ inline constexpr const char* kBubbleSound = "HintPopupSound.mp3";
 
 inline constexpr Vec2 kWalkAwayPoint{689, 239};
 inline constexpr Vec2 kWalkHomePoint{139, 239};
-inline constexpr float kOutOnWalkMinX = 140;  // x from 140 to 689 inclusive: out on a walk
-inline constexpr float kOutOnWalkMaxX = 689;
+// At home at x 139 or less; out on a walk right of it up to 689 inclusive.
 inline constexpr float kHomeX = 139;
+inline constexpr float kOutOnWalkMaxX = 689;
 inline constexpr float kWalkTime = 4;
 inline constexpr float kHurryHomeTime = 0.7f;
 inline constexpr int kWalkPauseMin = 1, kWalkPauseMax = 6;

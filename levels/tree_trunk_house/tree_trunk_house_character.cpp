@@ -25,9 +25,8 @@ constexpr kit::WalkingCharacterSettings kCharacterWalk{
     .back_rest = kWalkBackRest,
     .hurry_home_time = kHurryHomeTime,
     .cheer_rest = kCheerRest,
-    .out_min_x = kOutOnWalkMinX,
-    .out_max_x = kOutOnWalkMaxX,
     .home_x = kHomeX,
+    .out_max_x = kOutOnWalkMaxX,
     .scale = kCharacterScale,
     .walk_sound = kWalkSound,
     .watch_sound = kLaughSound,
@@ -122,4 +121,5 @@ void TreeTrunkHouse_View::ViewEndParticle(float) {
     end.end_event = kEndEvent;
     end.panel = Coin_TreeTrunkHouse_View;
     EndParticle = kit::run_level_end(this, end);
+    kit::end_idle_reaction(this, kIdleTimer, IdleTimerOn);
 }

@@ -108,9 +108,10 @@ inline constexpr const char* kBubbleSound = "HintPopupSound.mp3";
 // Character places and moods.
 inline constexpr Vec2 kWalkAwayPoint{689, 232};
 inline constexpr Vec2 kWalkHomePoint{139, 232};
-inline constexpr float kOutOnWalkMinX = 140;  // x from 140 to 689 inclusive: out on a walk
-inline constexpr float kOutOnWalkMaxX = 689;
+// At home at x 139 or less; out on a walk right of it up to 689 inclusive: no x between the
+// two, or a walk cut short at x 139.6 would leave the character neither home nor out.
 inline constexpr float kHomeX = 139;
+inline constexpr float kOutOnWalkMaxX = 689;
 inline constexpr float kWalkTime = 4;
 inline constexpr float kHurryHomeTime = 0.7f;
 inline constexpr int kWalkPauseMin = 1, kWalkPauseMax = 6;  // whole seconds at the far end

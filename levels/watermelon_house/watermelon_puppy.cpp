@@ -27,12 +27,14 @@ void WaterMelon_View::Character_Animation(int index) {
     if (index == 1) Puppy->set_animation(0, kit::kNormalAnim, true);
 }
 
-// Every reaction that cuts the puppy short also ends a walk's step sound: left alone it
-// would loop on until the level is left.
+// Every reaction that cuts the puppy short also ends a walk's step sound (left alone it
+// would loop on until the level is left) and turns the puppy back to face the house (a
+// walk cut on its way out would leave it facing away for good).
 void WaterMelon_View::StopPuppy() {
     Puppy->stop_all_actions();
     eng::audio::stop(ReactionSoundId);
     eng::audio::stop(WalkSoundId);
+    Puppy->set_scale(kPuppyScaleX, kPuppyScaleY);
 }
 
 void WaterMelon_View::Random_AnimationWt(float) {

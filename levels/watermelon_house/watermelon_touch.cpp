@@ -31,8 +31,13 @@ bool WaterMelon_View::onTouchBegan(eng::Touch& touch, eng::Event&) {
     return true;
 }
 
+// One blink per sprite: each pick restarts it, or the loops of every pick stacked up and
+// the line blinked as a sawtooth.
 void WaterMelon_View::Blink(Sprite* s, double up, uint8_t low, double down) {
-    s->run_action(act::repeat_forever(act::seq(act::show(), act::fade_to(up, 255), act::fade_to(down, low))));
+    s->stop_action_by_tag(kBlinkTag);
+    auto blink = act::repeat_forever(act::seq(act::show(), act::fade_to(up, 255), act::fade_to(down, low)));
+    blink->set_tag(kBlinkTag);
+    s->run_action(std::move(blink));
 }
 
 void WaterMelon_View::BounceArrow(int k, Vec2 at) {

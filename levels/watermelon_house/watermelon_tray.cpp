@@ -191,6 +191,7 @@ void WaterMelon_View::ToolCompleteParticle(Vec2 pos, float scale, float delay, c
     burst.complete_sound = kCompleteSound;
     burst.praise = kit::Burst::Praise::Pair;
     burst.pair_number = &PraiseNo;
+    burst.pair_number_kept = true;  // two parts done in one move each play their own pair
     burst.pair_runner = this;
     BurstFx = kit::ToolCompleteParticle(this, burst);
 }

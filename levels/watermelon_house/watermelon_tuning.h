@@ -71,6 +71,7 @@ inline constexpr int kSecondBowl = 10;     // BowlBack's tag during the second b
 inline constexpr int kSprayRunning = 1;    // a can's tag once its frames run
 inline constexpr int kSprayFramesTag = 7016;  // action tag of a can's spraying frames
 inline constexpr int kWobbleTag = 7004;       // action tag of a doorway tool's wobble
+inline constexpr int kBlinkTag = 7005;        // action tag of a line's or shadow's blink
 inline constexpr uint8_t kOpenOpacity = 255;
 inline constexpr uint8_t kDoneOpacity = 254;
 

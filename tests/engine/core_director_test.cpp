@@ -38,6 +38,44 @@ TEST_F(CoreDirector, LastReplacementOfAFrameWins) {
     EXPECT_FALSE(first->is_running());
 }
 
+// A touch resumes the paused scene and asks for another (a popup's Yes); a timer and an
+// action of the old scene fall due in that same frame and ask for their own successor.
+TEST_F(CoreDirector, AReplacementAskedByATouchStandsAgainstTheOldScenesDueTimersAndActions) {
+    struct Case {
+        const char* fault;
+        bool by_timer;
+    };
+    for (const Case c : {Case{"a due timer replaced the scene a touch asked for", true},
+                         Case{"a due action replaced the scene a touch asked for", false}}) {
+        SCOPED_TRACE(c.fault);
+        auto old_scene = eng::Scene::create();
+        eng::director().run_with_scene(old_scene);
+        frames(1);
+        auto node = eng::Node::create();
+        node->set_content_size({2000, 2000});
+        eng::Node* n = old_scene->add(node);
+        auto asked = eng::Scene::create();
+        auto late = eng::Scene::create();
+        if (c.by_timer)
+            n->schedule_once("hand-over", [&](float) { eng::director().replace_scene(late); }, 0.5f);
+        else
+            n->run_action(act::seq(act::delay(0.5), act::call([&] { eng::director().replace_scene(late); })));
+        for (int i = 0; i < 29; ++i) frames(1);  // one frame short of due
+        eng::director().pause();
+        auto listener = eng::TouchListener::create();
+        listener->on_began = [&](eng::Touch&, eng::Event&) {
+            eng::director().resume();
+            eng::director().replace_scene(asked);
+            return true;
+        };
+        n->add_touch_listener(listener);
+        frames(30);
+        host->tap({100, 100});
+        frames(2);
+        EXPECT_EQ(eng::director().running_scene(), asked.get());
+    }
+}
+
 TEST_F(CoreDirector, NoClosureOfTheOldSceneRunsAfterTheReplacement) {
     auto* node = add_node();
     int actions = 0, timers = 0, touches = 0;
@@ -49,7 +87,7 @@ TEST_F(CoreDirector, NoClosureOfTheOldSceneRunsAfterTheReplacement) {
     node->add_touch_listener(listener);
 
     eng::director().replace_scene(eng::Scene::create());
-    frames(1);  // the old scene still runs this frame
+    frames(1);  // the frame of the swap
     const int a = actions, t = timers;
     host->tap({100, 100});
     frames(120);

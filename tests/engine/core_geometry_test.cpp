@@ -41,6 +41,31 @@ TEST(CoreRect, EdgeRuleIsInclusiveEverywhere) {
     }
 }
 
+// A node of scale 0 (or with no width or no height) has a box with no area: a touch on
+// its very point is no touch on it.
+TEST(CoreRect, BoxWithNoAreaHoldsNoPoint) {
+    struct Case {
+        const char* fault;
+        Rect box;
+        Vec2 p;
+    } cases[] = {
+        {"a zero-size box took its own point", Rect(25, 25, 0, 0), {25, 25}},
+        {"a box with no width took a point on its line", Rect(25, 20, 0, 40), {25, 30}},
+        {"a box with no height took a point on its line", Rect(10, 25, 30, 0), {20, 25}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        EXPECT_FALSE(c.box.contains(c.p));
+    }
+    auto node = eng::Node::create();
+    node->set_content_size({100, 60});
+    node->set_position({300, 200});
+    node->set_scale(0);
+    EXPECT_FALSE(node->bounding_box().contains(node->position())) << "a node of scale 0 took a touch";
+    node->set_scale(0.01f);
+    EXPECT_TRUE(node->bounding_box().contains(node->position())) << "a node that has begun to grow takes it";
+}
+
 TEST(CoreRect, ZeroSizeBoxAtAPointIsHitAndTouchingBoxesIntersect) {
     const Rect box(10, 20, 30, 40);
     struct Case {

@@ -132,6 +132,23 @@ INSTANTIATE_TEST_SUITE_P(Screens, VideoSponsorTest,
                                            VideoSponsorCase{Screen::Loading, 0.1, "LoadingScreenYoutubeClick"}),
                          ::testing::PrintToStringParamName());
 
+// The map's button grows from nothing once its pulse starts at 1 s: before that a tap on
+// the very point where it will be finds a box with no area, which holds no point.
+TEST_F(ScreensButtonsTest, MapVideoSponsorButtonTakesNoTapBeforeItHasASize) {
+    constexpr eng::Vec2 kVideoSponsorCentre{790, 708};
+    Launch();
+    Reach(Screen::LevelMap);
+    ASSERT_EQ(eng::Host::find_picture("QX_youtube_button.png")->scale_x(), 0) << "the map came less than 1 s ago";
+    ClearBridgeCalls();
+    const int chats = CountSounds("chat.mp3");
+    player().tap_at(kVideoSponsorCentre);
+    EXPECT_EQ(AdOps(), Strings{}) << "a button of scale 0 opened the sponsor page";
+    EXPECT_EQ(CountSounds("chat.mp3"), chats);
+    player().wait(1.5);
+    player().tap_at(kVideoSponsorCentre);
+    EXPECT_EQ(AdOps(), Strings{"showVideoSponsorAds"}) << "once grown it opens the page";
+}
+
 // ---- more-games buttons and the music ----
 
 enum class Music { Untouched, Restarted, Silenced };

@@ -1,6 +1,7 @@
 // The flower house's mended faults: a finished piece picked again and dropped stays
 // finished (litter in the bin, a fitted door, a laid door step, a laid leaf), and the
-// marker is not picked while it still goes home from an outline.
+// marker is not picked while it still goes home from an outline; the rabbit is never sad
+// while a finger is down.
 #include "tests/levels/flower_house_fixture.h"
 
 namespace flower_test {
@@ -67,6 +68,37 @@ TEST_F(FlowerSceneTest, FittedDoorPickedAgainStaysFitted) {
     EXPECT_TRUE(fitted->is_visible());
     EXPECT_EQ(test_view().door_no(), 2);
 }
+
+// A door step caught in its slide-in and let go at once used to take its mid-slide point as
+// its home: 0.02 to 0.4 s into the slide it came to rest off its slot, in the first frame it
+// could be touched off screen, and the level could not be finished.
+struct CaughtStepCase {
+    const char* name;
+    int frames_after_reachable;  // of the slide, after the first frame its centre is on screen
+};
+void PrintTo(const CaughtStepCase& c, std::ostream* os) { *os << c.name; }
+
+class CaughtDoorStepTest : public FlowerSceneTest, public ::testing::WithParamInterface<CaughtStepCase> {};
+
+TEST_P(CaughtDoorStepTest, ADoorStepCaughtInItsSlideGoesHomeToItsSlot) {
+    PlaySteps(6);
+    ASSERT_TRUE(host().run_until([&] { return state() == st::kDoorStepPick; }, 30));
+    const eng::Sprite* door_step = Find("door_step_use_1_morvi.png");
+    ASSERT_TRUE(host().run_until([&] { return eng::Host::center_of(door_step).x > 0; }, 2));
+    for (int i = 0; i < GetParam().frames_after_reachable; ++i) host().step();
+    host().tap(eng::Host::center_of(door_step));
+    host().advance(2.5);
+    EXPECT_EQ(At(door_step), fl::kDoorStepSlot[0]) << "it came to rest off its slot";
+    Down(door_step);
+    MoveTo(fl::kDoorStepShadowAt[0]);
+    Up();
+    EXPECT_EQ(test_view().item_count(), 1) << "and can still be laid";
+}
+
+INSTANTIATE_TEST_SUITE_P(SlideIn, CaughtDoorStepTest,
+                         ::testing::Values(CaughtStepCase{"FirstReachableFrame", 0}, CaughtStepCase{"After20ms", 1},
+                                           CaughtStepCase{"After100ms", 6}, CaughtStepCase{"After200ms", 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A laid door step picked again keeps its shadow closed and is not counted again.
 TEST_F(FlowerSceneTest, LaidDoorStepPickedAgainKeepsItsShadowClosed) {
@@ -146,6 +178,59 @@ TEST_F(FlowerSceneTest, MarkerIsNotPickedWhileItGoesHomeFromAnOutline) {
     Down(marker);
     EXPECT_EQ(state(), st::kMarkerInHand) << "picked once home";
     Up();
+}
+
+// Outline 1 traced last: the marker's exit used to start 1.2 s after the trace while its
+// path home takes 1.5 s, so it came to rest short of its place (x -960.6 instead of -871) and
+// as the butterfly of the last step came back half off the left edge.
+TEST_F(FlowerSceneTest, MarkerLeavesOnlyOnceItsLastPathHasEnded) {
+    PlaySteps(4);
+    eng::Sprite* marker = Find(fl::kMarkerThumbPicture);
+    for (const int k : {2, 3, 1}) {
+        SCOPED_TRACE(testing::Message() << "outline " << k);
+        ASSERT_TRUE(host().run_until(
+            [&] { return state() == st::kMarkerPick && lock() == 0 && !marker->has_running_actions(); }, 10));
+        eng::Sprite* outline = Find(eng::picture_name("door_indecater_%d_morvi.png", k));
+        const auto traced = [&] { return outline->opacity() == fl::kDone; };
+        const eng::Vec2 door = fl::kDoorAt[static_cast<size_t>(k - 1)] - fl::kMarkerTip;
+        Down(marker);
+        // Along the bottom, below every outline, then straight up into this one.
+        MoveUntil({door.x, 80}, traced);
+        ASSERT_TRUE(MoveUntil(door, traced)) << "traced";
+        Up();
+    }
+    const double traced = now();
+    ASSERT_TRUE(host().run_until([&] { return !marker->has_running_actions(); }, 5));
+    EXPECT_GT(now() - traced, 1.5) << "the path home first, then the way out";
+    EXPECT_EQ(At(marker), (eng::Vec2{fl::kMarkerSlot.x - fl::kTrayOffset, fl::kMarkerSlot.y}))
+        << "its place off screen, from which it comes back as the butterfly";
+}
+
+// The idle timer runs only between touches: a touch that began after the rabbit's last sad
+// face restarted it, so a tool held still for 10 s made the rabbit cry under the finger.
+TEST_F(FlowerSceneTest, NoSadFaceWhileAToolIsHeldStill) {
+    PlaySteps(3);
+    ASSERT_TRUE(WaitState(st::kTweezersPick));
+    const eng::SkeletonNode* rabbit = test_view().rabbit();
+    ASSERT_TRUE(host().run_until([&] { return rabbit->current_animation(0) == fl::kAnimSad; }, 11))
+        << "sad 10 s after the last touch";
+    int sad_turns = 0;
+    bool was_sad = true;
+    const auto watch = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            host().step();
+            const bool sad = rabbit->current_animation(0) == fl::kAnimSad;
+            if (sad && !was_sad) ++sad_turns;
+            was_sad = sad;
+        }
+    };
+    Down(Find(fl::kTweezersThumbPicture));
+    ASSERT_EQ(state(), st::kTweezersInHand);
+    watch(15);
+    EXPECT_EQ(sad_turns, 0) << "the rabbit cried while the finger held the tweezers";
+    Up();
+    watch(11.5);  // 10 s, and a hurry home if it was out on a walk
+    EXPECT_EQ(sad_turns, 1) << "10 s after the finger lifts it is sad again";
 }
 
 }  // namespace

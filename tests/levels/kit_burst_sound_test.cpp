@@ -68,6 +68,8 @@ TEST_F(KitTest, BurstWithThePraisePairPlaysTheLastNumberDrawn) {
         return kit::ToolCompleteParticle(layer_, {.particle = "tool_end_vy_7.plist",
                                                   .at = {514, 267},
                                                   .delay = delay,
+                                                  .duration = 0.7f,
+                                                  .global_order = 1,
                                                   .praise = kit::Burst::Praise::Pair,
                                                   .pair_number = &number,
                                                   .pair_runner = layer_});
@@ -85,6 +87,14 @@ TEST_F(KitTest, BurstWithThePraisePairPlaysTheLastNumberDrawn) {
     EXPECT_EQ(plays("tool_complete.mp3"), 2);
     EXPECT_EQ(plays(eng::picture_name("magical_sound_%d.mp3", last)), 2);
     EXPECT_EQ(plays(eng::picture_name("appreciation_sound_%d.mp3", last)), 2);
+}
+
+// What a level leaves open stays the particle file's and the engine's.
+TEST_F(KitTest, BurstLeavesTheEmissionTimeToTheFileAndTheGlobalOrderToTheEngine) {
+    const auto file_default = eng::ParticleSystem::create("tool_end_vy_7.plist");
+    eng::ParticleSystem* ps = kit::ToolCompleteParticle(layer_, {.particle = "tool_end_vy_7.plist"});
+    EXPECT_FLOAT_EQ(ps->duration(), file_default->duration());
+    EXPECT_FLOAT_EQ(ps->global_order(), file_default->global_order());
 }
 
 // Acorn house: the burst at z 15 asks for the praise voice; shell house: no tool-complete

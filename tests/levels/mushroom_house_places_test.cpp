@@ -47,5 +47,22 @@ TEST_P(MushroomWrongPlaceTest, StaysInHandAndGoesHome) {
 INSTANTIATE_TEST_SUITE_P(Pieces, MushroomWrongPlaceTest, ::testing::ValuesIn(kWrongPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Only the drill's arrival sets the target markers' scale (0.7); the planting holes' arrivals
+// show them as they are, where they used to be drawn at 1, 1.4 times too big.
+TEST_F(MushroomSceneTest, PlantingHoleMarkersKeepTheDrillsScale) {
+    Player p(host());
+    std::vector<float> scales_on_holes;
+    p.set_progress([&](std::string_view, std::string_view, double) {
+        for (const eng::Sprite* marker : eng::Host::find_pictures(mh::kIndicationPicture)) {
+            if (!eng::Host::is_shown(marker)) continue;
+            for (int k = 1; k <= 2; ++k)
+                if (marker->position() == test_view().plant_hole(k)->position()) scales_on_holes.push_back(marker->scale_x());
+        }
+    });
+    ASSERT_TRUE(PlayMushroomHouse(p)) << p.failure();
+    ASSERT_FALSE(scales_on_holes.empty()) << "no marker seen on a planting hole";
+    for (float scale : scales_on_holes) EXPECT_FLOAT_EQ(scale, mh::kDrillMarkerScale);
+}
+
 }  // namespace
 }  // namespace mushroom_test

@@ -92,5 +92,30 @@ TEST_P(MushroomReturnTest, ReleasedEarlyGoesHomeAndThePickComesBack) {
 INSTANTIATE_TEST_SUITE_P(Tools, MushroomReturnTest, ::testing::ValuesIn(kReturns),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The knife wiggles from its first cut on; picking it again stops the wiggle, which used to
+// leave it tilted by up to 5 degrees, dragged still. Picked at each frame of a wiggle (0.2 s).
+class KnifeWiggleTest : public MushroomSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KnifeWiggleTest, TheKnifePickedAfterACutIsDraggedUpright) {
+    Player p(host());
+    ASSERT_TRUE(PlayMushroomHouseSteps(p, 5)) << p.failure();
+    ASSERT_TRUE(WaitState(mh::step::kKnifePick));
+    Down(ShownSprite(mh::kKnifeThumbPicture));
+    MoveTo(test_view().hint_arrow(1)->position());
+    ASSERT_EQ(state(), mh::step::kBusy) << "the first opening is being cut";
+    Up();
+    ASSERT_TRUE(WaitState(mh::step::kKnifePick));
+    for (int i = 0; i < GetParam(); ++i) host().step();
+    Down(ShownSprite(mh::kKnifeThumbPicture));
+    ASSERT_EQ(state(), mh::step::kKnifeInHand);
+    MoveTo({40, 700});
+    const eng::Sprite* knife = ShownSprite(mh::kKnifeUsePicture);
+    ASSERT_NE(knife, nullptr);
+    EXPECT_EQ(knife->rotation(), 0) << "dragged tilted";
+    Up();
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesIntoAWiggle, KnifeWiggleTest, ::testing::Range(0, 12));
+
 }  // namespace
 }  // namespace mushroom_test

@@ -66,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Values, MushroomNumberTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Mend: a tapped leaf falls for 1 s but the next tap opens after 0.8 s; a tap on the falling
-// leaf must not count it a second time (the step would end with a leaf left lying).
+// leaf must not count it a second time (the step would end with a leaf left lying). By 0.8 s
+// the leaf has fallen below the screen: no touch on screen reaches it, so the second tap is
+// sent where the leaf is, off the screen, the only way to reach the fault.
 TEST_F(MushroomSceneTest, AFallingLeafIsNotTakenASecondTime) {
     Player p(host());
     ASSERT_TRUE(PlayMushroomHouseSteps(p, 1)) << p.failure();
@@ -77,6 +79,7 @@ TEST_F(MushroomSceneTest, AFallingLeafIsNotTakenASecondTime) {
     ASSERT_EQ(test_view().item_count(), 1);
     ASSERT_TRUE(WaitState(mh::step::kLeafTap, 1));
     ASSERT_TRUE(leaf->is_visible()) << "still falling";
+    ASSERT_LT(eng::Host::center_of(leaf).y, 0) << "below the screen, out of a finger's reach";
     const int taps = PlayCount(mh::kPickSound);
     host().tap(eng::Host::center_of(leaf));
     host().step();

@@ -15,6 +15,7 @@ struct MushroomHouseTestView {
     const eng::SkeletonNode* bear() const { return level.Bear; }
     const eng::Sprite* hand_pointer() const { return level.HandPointer; }
     const eng::Sprite* leaf(int k) const { return level.Item(level.Leaf, k); }
+    const eng::Sprite* plant_hole(int k) const { return level.Item(level.PlantHole, k); }
     const eng::Sprite* hint_arrow(int k) const { return level.Item(level.HintArrow, k); }
     const eng::Sprite* paint_point(int group, int k) const {
         switch (group) {

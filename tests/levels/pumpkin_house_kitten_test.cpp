@@ -67,7 +67,7 @@ TEST_F(PumpkinSceneTest, AKittenOutOnAWalkComesHomeToBeSad) {
     for (int i = 0; i < 200 && !out; ++i) {
         host().tap(kNowhere);
         host().advance(0.3);
-        out = Kitten()->x() > pumpkin::kKittenOutMinX;
+        out = Kitten()->x() > pumpkin::kKittenHomeMaxX;
     }
     ASSERT_TRUE(out) << "a walk comes within 200 moods";
     EXPECT_EQ(Kitten()->current_animation(0), pumpkin::anim::Walk);
@@ -77,6 +77,49 @@ TEST_F(PumpkinSceneTest, AKittenOutOnAWalkComesHomeToBeSad) {
     for (const auto& sound : eng::audio::playing()) EXPECT_NE(sound.file, "WalkONGrass.mp3");
 }
 
+// Taps until a mood sends the kitten off; true in the very frame its walk begins, at home.
+bool TapUntilAWalkBegins(eng::Host& host) {
+    for (int i = 0; i < 200; ++i) {
+        host.tap(kNowhere);
+        for (int f = 0; f < 18; ++f) {
+            host.step();
+            if (Kitten()->current_animation(0) == pumpkin::anim::Walk && Kitten()->x() <= pumpkin::kKittenHomeMaxX)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The sad face due in the very frame a walk begins (still at home) left its footsteps on.
+TEST_F(PumpkinSceneTest, SadAtTheVeryStartOfAWalkStopsTheFootsteps) {
+    PlayUpTo(kMarkerStep, st::MarkerPick);
+    ASSERT_TRUE(TapUntilAWalkBegins(host()));
+    ASSERT_TRUE(game_test::IsPlaying("WalkONGrass.mp3"));
+    view().IdelAnimation(0);  // the idle timer's call, due in this frame
+    host().step();
+    EXPECT_TRUE(IsSad());
+    EXPECT_FALSE(game_test::IsPlaying("WalkONGrass.mp3")) << "footsteps under a sad kitten standing at home";
+}
+
+// The sad face due in the last frame of a hurry home used to leave the kitten at x 139.6,
+// neither home nor out on the walk: no touch brought its moods back again.
+TEST_F(PumpkinSceneTest, SadInTheLastFrameOfAHurryHomeStillGetsItHome) {
+    constexpr int kHurryFrames = 42;  // 0.7 s
+    PlayUpTo(kMarkerStep, st::MarkerPick);
+    ASSERT_TRUE(TapUntilAWalkBegins(host()));
+    host().advance(0.1);  // a few steps out
+    ASSERT_LT(Kitten()->x(), pumpkin::kKittenHomeMaxX + kHurryFrames);
+    view().ToolComplateAnimation();  // a step done: home in a hurry to cheer
+    for (int i = 0; i < kHurryFrames - 1; ++i) host().step();
+    ASSERT_GT(Kitten()->x(), pumpkin::kKittenHomeMaxX);
+    ASSERT_LT(Kitten()->x(), pumpkin::kKittenHomeMaxX + 1);
+    view().IdelAnimation(0);  // the idle timer's call, due in this frame
+    host().advance(1);
+    EXPECT_EQ(Kitten()->position(), pumpkin::kKittenHomeWalked) << "home, sad";
+    host().tap(kNowhere);
+    EXPECT_TRUE(host().run_until([] { return !IsSad(); }, 1)) << "a touch brings the moods back";
+}
+
 // A step finished while the kitten is out on a walk: it hurries home in 0.7 s, then cheers.
 TEST_F(PumpkinSceneTest, AFinishedStepCallsTheKittenHomeToCheer) {
     PlayUpTo(14, st::DoorKnifePick);
@@ -84,7 +127,7 @@ TEST_F(PumpkinSceneTest, AFinishedStepCallsTheKittenHomeToCheer) {
     for (int i = 0; i < 200 && !out; ++i) {
         host().tap(kNowhere);
         host().advance(0.3);
-        out = Kitten()->x() > pumpkin::kKittenOutMinX;
+        out = Kitten()->x() > pumpkin::kKittenHomeMaxX;
     }
     ASSERT_TRUE(out);
     ASSERT_TRUE(host().run_until([&] { return lock() == 0; }, 2));

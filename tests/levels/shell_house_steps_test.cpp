@@ -72,6 +72,21 @@ protected:
     }
 };
 
+// The hand after a stone starts at the next open stone, not mid-lawn at the far offset
+// that a tool's arrival hint takes from its thumb.
+TEST_F(ShellStonesTest, AfterAStoneTheHandStartsAtTheNextStone) {
+    for (int k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(testing::Message() << "after stone " << k);
+        DragStone(k, k);
+        ASSERT_EQ(StoneNo(k)->tag(), sh::kTagPlaced);
+        const eng::Sprite* hand = test_view().hand_pointer();
+        ASSERT_TRUE(host().run_until([&] { return eng::Host::is_shown(hand) && hand->opacity() > 0; }, 2));
+        EXPECT_LT(hand->position().distance(StoneNo(k + 1)->position() + sh::kHintFromStone), 5.0f)
+            << "the hand glided in from " << hand->position().x << ", " << hand->position().y;
+        ASSERT_TRUE(WaitState(sh::step::kStonePick, 2));
+    }
+}
+
 TEST_F(ShellStonesTest, AStoneFitsOnlyItsOwnShadow) {
     DragStone(1, 3);
     EXPECT_EQ(StoneNo(1)->tag(), sh::kTagOpen) << "stone 1 is not taken on shadow 3";

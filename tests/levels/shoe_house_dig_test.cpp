@@ -2,6 +2,8 @@
 // the mouse walks in, the bubbles pop and a white flash hands over to the second scene.
 #include <algorithm>
 
+#include "screens/exit_popup.h"
+#include "screens/level_screen.h"
 #include "tests/levels/shoe_house_fixture.h"
 
 namespace shoe_test {
@@ -62,6 +64,36 @@ TEST_F(ShoeSceneTest, DigRunsItsTimelineToTheHandOver) {
     const auto events = EventsLogged();
     EXPECT_EQ(std::count(events.begin(), events.end(), "ShoesViewStart"), 1);
     EXPECT_EQ(std::count(events.begin(), events.end(), "ShoesViewPr2Start"), 1);
+}
+
+// The level-map button tapped at every frame of the white flash: for some of them the popup
+// opens with the 0.7 s hand-over one frame short, and its timer falls due in the frame of Yes.
+TEST_F(ShoeSceneTest, YesDuringTheHandOverAlwaysLeadsToTheLevelMap) {
+    constexpr eng::Vec2 kLevelMapButton{50, 720};
+    constexpr int kFlashFrames = 42;  // the hand-over, 0.7 s
+    for (int frames_in = 0; frames_in <= kFlashFrames; ++frames_in) {
+        SCOPED_TRACE(testing::Message() << "level-map button " << frames_in << " frames into the flash");
+        OpenDig();
+        advance(1.2);
+        eng::Sprite* trowel = Pic(dig::kTrowelUse);
+        const Vec2 sand = Pic(dig::kDugSand, 1)->position();
+        down_on(Pic(dig::kTrowelThumb));
+        const Vec2 start = finger_;
+        for (int moves = 1; !trowel->has_running_actions() && moves < 100; ++moves)
+            move_to(start + (sand - start) * (moves / 40.0f));
+        up();
+        eng::Sprite* flash = Pic("White_Screen_tolv_1024.png");
+        ASSERT_TRUE(host().run_until([&] { return flash->has_running_actions(); }, 20)) << "the flash begins";
+        for (int i = 0; i < frames_in; ++i) host().step();
+        if (eng::Host::find_first<ShoesView>() == nullptr) break;  // handed over before the tap
+        host().tap(kLevelMapButton);
+        if (!host().run_until([] { return eng::Host::find_first<Exit_PopUp_Ad_View>() != nullptr; }, 1)) continue;
+        advance(2);  // the child thinks it over
+        host().tap(eng::Host::center_of(eng::Host::find_first<Exit_PopUp_Ad_View>()->yes_button()));
+        advance(1);
+        EXPECT_NE(eng::Host::find_first<LevelScreen>(), nullptr);
+        EXPECT_EQ(eng::Host::find_first<ShoesViewPr2>(), nullptr) << "the old scene's hand-over won over Yes";
+    }
 }
 
 }  // namespace

@@ -94,8 +94,7 @@ TEST_F(ShoeFaultTest, AWalkLeftAloneStopsItsFootstepsWhereTheMouseWatches) {
     EXPECT_EQ(PlayCount(house::kWalkSound), 1);
 }
 
-// The thumb of the marker and the saw stopped every action of the tool in the frame where
-// the tool's own flight home hides it.
+// The first outline of the marker and of the saw, either door.
 struct FirstOutline {
     const char* name;
     int tool;
@@ -105,6 +104,9 @@ void PrintTo(const FirstOutline& c, std::ostream* os) { *os << c.name; }
 
 class FirstOutlineTest : public ShoeFaultTest, public ::testing::WithParamInterface<FirstOutline> {};
 
+// After the first outline the tool flies home and hides; 2.5 s after the trace its thumb
+// shows and the wiggle stops. The flight home ends in that same frame, before the thumb's
+// call, whatever the touches: what this guards is the wiggle's stop and where the tool rests.
 TEST_P(FirstOutlineTest, ToolHidesAtHomeAndStopsWiggling) {
     const FirstOutline& c = GetParam();
     ShoesViewPr2* view = HouseAtTool(c.tool);

@@ -66,9 +66,28 @@ TEST_P(TreeTrunkCheerTest, StepDoneDuringAWalk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WalkLine, TreeTrunkCheerTest,
-                         ::testing::Values(CheerCase{"AtHome139", 139, false}, CheerCase{"JustOut140", 140, true},
+                         ::testing::Values(CheerCase{"AtHome139", 139, false}, CheerCase{"JustOut139_6", 139.6f, true},
+                                           CheerCase{"JustOut140", 140, true},
                                            CheerCase{"FarEnd689", 689, true}, CheerCase{"Beyond690", 690, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The sad face falling due in the last frame of a hurry home used to leave the character at
+// x 139.6, neither home nor out on the walk: no touch brought its moods back again.
+TEST_F(TreeTrunkCharacterTest, SadInTheLastFrameOfAHurryHomeStillGetsItHome) {
+    constexpr int kHurryFrames = 42;  // 0.7 s
+    StandAfterAWalkPickAt(tt::kHomeX + 0.6f * kHurryFrames);
+    view().ToolComplateAnimation();  // a step done: home in a hurry to cheer
+    for (int i = 0; i < kHurryFrames - 1; ++i) host().step();
+    ASSERT_GT(character().x(), tt::kHomeX);
+    ASSERT_LT(character().x(), tt::kHomeX + 1);
+    view().IdelAnimation(0);  // the idle timer's call, due in this frame
+    host().advance(1);
+    EXPECT_EQ(character().x(), tt::kWalkHomePoint.x) << "home, sad";
+    EXPECT_EQ(mood(), tt::kAnimSad);
+    host().tap({900, 700});  // the sky: nothing to pick
+    host().advance(0.25);
+    EXPECT_NE(mood(), tt::kAnimSad) << "a touch brings the moods back";
+}
 
 TEST_F(TreeTrunkCharacterTest, StepDoneWhileStandingCheersAtOnce) {
     host().advance(kFirstToolReady);

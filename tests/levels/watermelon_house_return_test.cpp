@@ -173,5 +173,35 @@ TEST_F(WatermelonSceneTest, TheWaterCanStaysWhereLeftAndTheNextTouchCarriesOn) {
     EXPECT_EQ(can->position(), wm::kPouringAt);
 }
 
+// A tool picked, released early and picked again restarts the blink of its lines: every pick
+// used to add one more loop, and after a few returns the lines blinked as a sawtooth.
+struct BlinkRow {
+    const char* name;
+    int steps_before;
+    const char* line;  // a line the tool's pick makes blink
+};
+void PrintTo(const BlinkRow& r, std::ostream* os) { *os << r.name; }
+
+class WatermelonBlinkTest : public WatermelonSceneTest, public ::testing::WithParamInterface<BlinkRow> {};
+
+TEST_P(WatermelonBlinkTest, EveryPickRestartsTheOneBlinkOfItsLines) {
+    PlaySteps(GetParam().steps_before);
+    const eng::Sprite* line = eng::Host::find_picture(GetParam().line);
+    ASSERT_NE(line, nullptr);
+    for (int pick = 1; pick <= 4; ++pick) {
+        SCOPED_TRACE(testing::Message() << "pick " << pick);
+        ASSERT_TRUE(WaitState(wm::step::kPick, 10));
+        PickCurrent();
+        EXPECT_EQ(line->running_action_count(), 1u) << "blinks stacked";
+        MoveTo(kAway);
+        Up();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, WatermelonBlinkTest,
+                         ::testing::Values(BlinkRow{"KnifeCutLine", 2, wm::kCutLinePicture},
+                                           BlinkRow{"MarkerDoorwayLine", 4, "wt_line_indication_1.png"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace watermelon_test

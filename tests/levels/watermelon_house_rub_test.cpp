@@ -4,6 +4,11 @@
 #include "tests/levels/watermelon_house_fixture.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "eng/audio.h"
+#include "eng/random.h"
 
 namespace watermelon_test {
 namespace {
@@ -129,6 +134,48 @@ INSTANTIATE_TEST_SUITE_P(
                       SprayRow{"Part3FillsByTwo", 3, 242, 244},          // part 3 twice as fast
                       SprayRow{"Part3At243IsDoneAndFull", 3, 243, 255}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The first can's probe over the corner where parts 1 and 3 meet finishes both in one move:
+// each burst plays the praise pair of the number it drew, where the second number used to
+// play twice and the first never.
+TEST_F(WatermelonSprayTest, TwoPartsDoneInOneMoveEachPlayTheirOwnPraisePair) {
+    Hold(8);
+    const eng::Sprite* part1 = test_view().balcony(1);
+    const eng::Sprite* part3 = test_view().balcony(3);
+    const eng::Vec2 probe = wm::kCans[0].probe;
+    MoveTo(part1->position() - probe);
+    ASSERT_LT(part3->opacity(), 200);
+    // The corner: part 1 gains 1 a move there, part 3 gains 2. Spray part 1 alone until the
+    // move that ends part 3 ends part 1 too.
+    const eng::Vec2 corner = eng::Vec2{(part1->bounding_box().max_x() + part3->bounding_box().min_x()) / 2,
+                                       (part1->bounding_box().max_y() + part3->bounding_box().min_y()) / 2} - probe;
+    const int moves_in_corner = (wm::kSprayDoneAt - part3->opacity() + 1) / 2;
+    for (int i = 0; part1->opacity() < wm::kSprayDoneAt - moves_in_corner && i < 400; ++i)
+        MoveOnce(finger_ + eng::Vec2{i % 2 ? 1.0f : -1.0f, 0});
+    for (int i = 1; i < moves_in_corner; ++i) MoveOnce(corner + eng::Vec2{i % 2 ? 1.0f : 0.0f, 0});
+    ASSERT_LT(part1->opacity(), wm::kSprayDoneAt);
+    ASSERT_LT(part3->opacity(), wm::kSprayDoneAt);
+
+    // The numbers the two bursts will draw, for a seed where they differ.
+    uint64_t seed = 1;
+    int first = 0, second = 0;
+    for (; first == second; ++seed) {
+        eng::random::seed(seed);
+        first = eng::random::uniform_int(1, 10);
+        second = eng::random::uniform_int(1, 10);
+    }
+    eng::random::seed(seed - 1);
+    const double before = now();
+    MoveOnce(corner);
+    ASSERT_EQ(part1->opacity(), 255);
+    ASSERT_EQ(part3->opacity(), 255) << "both done in the same move";
+    host().advance(0.1);
+    std::vector<std::string> voices;
+    for (const auto& s : eng::audio::history())
+        if (s.started_at >= before && s.file.rfind("appreciation_sound_", 0) == 0) voices.push_back(s.file);
+    EXPECT_EQ(voices, (std::vector<std::string>{eng::picture_name("appreciation_sound_%d.mp3", first),
+                                                 eng::picture_name("appreciation_sound_%d.mp3", second)}));
+}
 
 TEST_F(WatermelonSprayTest, SecondCanFillsItsPartIn123MovesAndTheDialTo49Point2) {
     Hold(9);

@@ -4,6 +4,7 @@
 #include "tests/levels/watermelon_house_fixture.h"
 
 #include "eng/nodes.h"
+#include "levels/common/character_anims.h"
 
 namespace watermelon_test {
 namespace {
@@ -56,6 +57,22 @@ TEST_F(WatermelonSceneTest, TheEleventhLeafCheersThePuppyWhereverTheWalkWasAndSt
     EXPECT_FALSE(IsLooping(wm::kWalkSound)) << "the walk was cut short: its steps stop with it";
     host().advance(2);
     EXPECT_EQ(test_view().tool_no(), wm::tool::kTowel);
+}
+
+// The test above taps 0.533 s apart, so the walk stops its own steps first. Taps exactly 30
+// frames apart bring the cheer (0.1 s after the eleventh) in the very frame the walk would
+// stop them itself (5 s into it), before the walk does: the cheer must stop them.
+TEST_F(WatermelonSceneTest, LeavesTappedThirtyFramesApartCutTheWalkAndItsStepsStop) {
+    constexpr int kFramesBetweenTaps = 30;
+    host().advance(kOpening + 0.1);
+    for (int k = 1; k <= wm::kLeaves; ++k) {
+        host().tap(LeafAt(k));  // two frames
+        ASSERT_EQ(test_view().leaf(k)->tag(), wm::kLeafGone) << "leaf " << k;
+        for (int f = 2; f < kFramesBetweenTaps; ++f) host().step();
+    }
+    host().advance(0.5);
+    EXPECT_EQ(test_view().puppy()->current_animation(0), kit::kHappyJumpAnim);
+    EXPECT_FALSE(IsLooping(wm::kWalkSound)) << "the cheer cut the walk: its steps stop with it";
 }
 
 TEST_F(WatermelonSceneTest, TwoArmingsWithinTheFirstDelayPlayOnlyTheSecond) {
@@ -126,6 +143,26 @@ TEST_F(WatermelonDoorwayTest, TheToolGoesHomeAndHidesAfterItsTrace) {
     EXPECT_FLOAT_EQ(marker->rotation(), 0) << "the wobble stops at home";
     EXPECT_EQ(test_view().door_line(2)->picture(), eng::picture_name(wm::kDoorMarkedPattern, 2));
     EXPECT_FALSE(IsLooping(wm::kMarkerSound));
+}
+
+// The three doorways marked as soon as each can be: their cheer cuts the puppy's second walk
+// short on its way home, facing away; stopped, it turns back to face the house.
+TEST_F(WatermelonDoorwayTest, AWalkCutShortByTheThirdDoorwayLeavesThePuppyFacingTheHouse) {
+    PickTool(4);
+    const eng::SkeletonNode* puppy = test_view().puppy();
+    for (int k = 1; k <= wm::kDoors; ++k) {
+        if (k > 1) {
+            ASSERT_TRUE(WaitState(wm::step::kPick, 10));
+            PickCurrent();
+        }
+        MoveOnce(wm::kDoorLineAt[static_cast<size_t>(k - 1)]);  // a quick slide
+        Up();
+    }
+    ASSERT_TRUE(host().run_until([&] { return puppy->current_animation(0) == kit::kHappyJumpAnim; }, 5))
+        << "the third doorway's cheer";
+    ASSERT_NE(puppy->position(), wm::kSecondWalk.home.to) << "the walk was cut short";
+    EXPECT_FLOAT_EQ(puppy->scale_x(), wm::kPuppyScaleX) << "left facing away from the house";
+    EXPECT_FLOAT_EQ(puppy->scale_y(), wm::kPuppyScaleY);
 }
 
 TEST_F(WatermelonDoorwayTest, AWorkedDoorwayIsNotWorkedAgain) {

@@ -4,8 +4,9 @@
 // timers; actions; then deferred changes (scene replacement, freeing of dropped nodes). Input counts as happening at
 // the frame's start: what a touch starts runs in the same frame; timers and actions
 // started by timers or actions first run in the next frame. Replacing the scene is deferred
-// to the end of the frame: the caller's code goes on, the last replacement of a frame
-// wins, and the old scene's actions, timers and listeners never run again.
+// to the end of the frame: the caller's code goes on, the last replacement asked within
+// one phase wins, the phases after it (timers, actions) no longer run, and the old scene's
+// actions, timers and listeners never run again.
 #pragma once
 
 #include <functional>

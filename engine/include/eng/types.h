@@ -46,8 +46,11 @@ struct Rect {
     constexpr float mid_x() const { return origin.x + size.width / 2; }
     constexpr float mid_y() const { return origin.y + size.height / 2; }
 
+    // Edges included; a box with no area (a node of scale 0, a zero width or height) holds
+    // no point, so a node that has not grown yet takes no touch.
+    constexpr bool has_area() const { return size.width != 0 && size.height != 0; }
     constexpr bool contains(Vec2 p) const {
-        return p.x >= min_x() && p.x <= max_x() && p.y >= min_y() && p.y <= max_y();
+        return has_area() && p.x >= min_x() && p.x <= max_x() && p.y >= min_y() && p.y <= max_y();
     }
     constexpr bool intersects(const Rect& o) const {
         return !(o.min_x() > max_x() || o.max_x() < min_x() || o.min_y() > max_y() || o.max_y() < min_y());
