@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "eng/log.h"
+#include "eng/native_views.h"
 #include "eng/analytics.h"
 #include "eng/application.h"
 #include "eng/audio.h"
@@ -21,8 +22,6 @@ extern "C" void engine_app_init() __attribute__((weak));
 namespace eng {
 
 namespace {
-
-constexpr int kFinger = 0;  // the id of the host's one finger
 
 std::string make_temp_folder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "lumbrisk-XXXXXX").string();
@@ -65,6 +64,7 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
     audio::reset();
     analytics::reset();
     store::reset();
+    native_views::reset();
     random::seed(options_.seed);
 
     Director& d = director();
@@ -137,10 +137,44 @@ void Host::enter_foreground() {
 
 // ---- touches ----
 
-void Host::touch_down(Vec2 p) { director().touch_began(kFinger, to_view(p)); }
-void Host::touch_move(Vec2 p) { director().touch_moved(kFinger, to_view(p)); }
-void Host::touch_up(Vec2 p) { director().touch_ended(kFinger, to_view(p)); }
-void Host::touch_cancel(Vec2 p) { director().touch_cancelled(kFinger, to_view(p)); }
+bool Host::taken_by_native_view(int finger) const {
+    return std::find(native_view_fingers_.begin(), native_view_fingers_.end(), finger) != native_view_fingers_.end();
+}
+
+void Host::touch_down(Vec2 p, int finger) {
+    const Vec2 at = to_view(p);
+    if (taken_by_native_view(finger)) return;
+    if (const std::string view = native_views::at(at); !view.empty()) {
+        native_view_fingers_.push_back(finger);
+        ++native_view_touches_;
+        log::info("Host", "a touch on the " + view + " view");
+        return;
+    }
+    director().touch_began(finger, at);
+}
+
+void Host::touch_move(Vec2 p, int finger) {
+    if (!taken_by_native_view(finger)) director().touch_moved(finger, to_view(p));
+}
+
+void Host::touch_up(Vec2 p, int finger) {
+    if (taken_by_native_view(finger))
+        std::erase(native_view_fingers_, finger);
+    else
+        director().touch_ended(finger, to_view(p));
+}
+
+void Host::touch_cancel(Vec2 p, int finger) {
+    if (taken_by_native_view(finger))
+        std::erase(native_view_fingers_, finger);
+    else
+        director().touch_cancelled(finger, to_view(p));
+}
+
+void Host::press_back() {
+    director().key_pressed(KeyCode::Back);
+    director().key_released(KeyCode::Back);
+}
 
 void Host::tap(Vec2 p) {
     touch_down(p);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -197,5 +198,39 @@ TEST_F(LumbriskRunTest, SnapshotFolderThatCannotBeMadeExitsTwo) {
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find("cannot make the snapshot folder"), std::string::npos) << r.err;
 }
+
+// Every level is played to its Next button, none skipped, on the devices and banners a
+// phone has; the players touch only what a child can see (nothing under the banner), so a
+// tap on the banner's view would mean a player reached for a hidden button.
+struct DeviceCase {
+    const char* name;
+    const char* frame;
+    int banner;  // pixels
+};
+void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.name; }
+
+class LumbriskRunOnDevices : public LumbriskRunTest, public ::testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(LumbriskRunOnDevices, PlaysEveryLevelToNextWithoutTouchingTheBanner) {
+    const DeviceCase& c = GetParam();
+    const RunResult r = Run(std::string("--frame ") + c.frame + " --banner " + std::to_string(c.banner) +
+                            " --transcript " + transcript_path().string());
+    ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("played to Next: 1 2 3 4 5 6 7 8; opened and left: none; not built: none"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.transcript.find("a touch on the banner view"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LumbriskRunOnDevices,
+                         ::testing::Values(DeviceCase{"Tablet", "1024x768", 0}, DeviceCase{"TabletBanner50", "1024x768", 50},
+                                           DeviceCase{"TabletBanner150", "1024x768", 150},
+                                           DeviceCase{"TabletBanner300", "1024x768", 300},
+                                           DeviceCase{"Phone", "1920x1080", 0}, DeviceCase{"PhoneBanner50", "1920x1080", 50},
+                                           DeviceCase{"PhoneBanner150", "1920x1080", 150},
+                                           DeviceCase{"PhoneBanner300", "1920x1080", 300},
+                                           DeviceCase{"Small", "800x480", 0}, DeviceCase{"SmallBanner50", "800x480", 50},
+                                           DeviceCase{"SmallBanner100", "800x480", 100},
+                                           DeviceCase{"SmallBanner150", "800x480", 150}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
