@@ -122,6 +122,7 @@ double Host::time() const { return director().time(); }
 // ---- lifecycle ----
 
 void Host::enter_background() {
+    notify(Input::Background);
     if (Application* app = Application::instance())
         app->did_enter_background();
     else
@@ -129,6 +130,7 @@ void Host::enter_background() {
 }
 
 void Host::enter_foreground() {
+    notify(Input::Foreground);
     if (Application* app = Application::instance())
         app->will_enter_foreground();
     else
@@ -142,6 +144,7 @@ bool Host::taken_by_native_view(int finger) const {
 }
 
 void Host::touch_down(Vec2 p, int finger) {
+    notify(Input::Down, p, finger);
     const Vec2 at = to_view(p);
     if (taken_by_native_view(finger)) return;
     if (const std::string view = native_views::at(at); !view.empty()) {
@@ -154,10 +157,12 @@ void Host::touch_down(Vec2 p, int finger) {
 }
 
 void Host::touch_move(Vec2 p, int finger) {
+    notify(Input::Move, p, finger);
     if (!taken_by_native_view(finger)) director().touch_moved(finger, to_view(p));
 }
 
 void Host::touch_up(Vec2 p, int finger) {
+    notify(Input::Up, p, finger);
     if (taken_by_native_view(finger))
         std::erase(native_view_fingers_, finger);
     else
@@ -165,6 +170,7 @@ void Host::touch_up(Vec2 p, int finger) {
 }
 
 void Host::touch_cancel(Vec2 p, int finger) {
+    notify(Input::Cancel, p, finger);
     if (taken_by_native_view(finger))
         std::erase(native_view_fingers_, finger);
     else
@@ -172,6 +178,7 @@ void Host::touch_cancel(Vec2 p, int finger) {
 }
 
 void Host::press_back() {
+    notify(Input::Back);
     director().key_pressed(KeyCode::Back);
     director().key_released(KeyCode::Back);
 }

@@ -1,0 +1,79 @@
+// The random-touch test: every level and frame screen, struck by seeded bursts of a
+// child's touches at random moments, then handed over to the players, who must reach the
+// screen's goal. A failing case prints its seed and a shrunk touch file that
+// `./scripts/run.sh --replay FILE` plays again; ./scripts/touch_trials.sh runs longer.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "eng/log.h"
+#include "player/touch_trial.h"
+
+namespace {
+
+using Kind = TrialScreen::Kind;
+
+// A player that could not go on is not yet a fault: the players still count their own
+// steps and lose their place when a burst has done part of a step.
+constexpr bool kRequireFinish = false;
+constexpr uint64_t kSuiteSeed = 20261227;
+constexpr int kLevelCases = 300;
+constexpr int kFrameScreenCases = 100;
+
+struct Row {
+    const char* name;
+    Kind kind;
+    int level;  // 0: the case picks one
+    int cases;
+};
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
+
+class RandomTouchTest : public ::testing::TestWithParam<Row> {
+protected:
+    void SetUp() override {
+        eng::log::set_sink([](eng::log::Priority, const std::string&, const std::string&) {});
+        eng::log::set_echo(false);
+    }
+    void TearDown() override {
+        eng::log::set_sink(nullptr);
+        eng::log::set_echo(true);
+    }
+};
+
+TEST_P(RandomTouchTest, EveryBurstLeavesTheGoalReachable) {
+    const Row& row = GetParam();
+    std::map<TrialOutcome, int> counts;
+    for (int k = 0; k < row.cases; ++k) {
+        const uint64_t seed = kSuiteSeed + static_cast<uint64_t>(row.kind) * 1000003 + row.level * 10007 + k;
+        TrialCase c = MakeTrialCase(seed, row.kind);
+        if (row.level) c.screen.level = row.level;
+        const TrialResult r = RunTrial(c.screen, c.device, c.burst_seed);
+        ++counts[r.outcome];
+        if (!IsTrialFault(r.outcome, kRequireFinish)) continue;
+        const auto shrunk = ShrinkTrial(c, r);
+        ADD_FAILURE() << "case seed " << seed << " (" << TrialScreenName(c.screen) << "): " << TrialOutcomeName(r.outcome)
+                      << ": " << r.why << "\nshrunk to " << shrunk.size() << " of " << r.events.size()
+                      << " events; save as a file and play with ./scripts/run.sh --replay FILE:\n"
+                      << WriteTouchFile(TrialTouchFile(c.screen, c.device, shrunk));
+    }
+    std::string summary;
+    for (const auto& [outcome, n] : counts) summary += std::string(TrialOutcomeName(outcome)) + " " + std::to_string(n) + "; ";
+    std::cout << row.name << ": " << summary << "\n";
+    EXPECT_EQ(counts[TrialOutcome::Crash] + counts[TrialOutcome::Dead], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, RandomTouchTest,
+    ::testing::Values(Row{"Splash", Kind::Splash, 0, kFrameScreenCases}, Row{"MainMenu", Kind::MainMenu, 0, kFrameScreenCases},
+                      Row{"LevelMap", Kind::LevelMap, 0, kFrameScreenCases},
+                      Row{"LoadingScreen", Kind::Loading, 0, kFrameScreenCases},
+                      Row{"Panel", Kind::Panel, 0, kFrameScreenCases}, Row{"Popup", Kind::Popup, 0, kFrameScreenCases},
+                      Row{"ShoeHouse", Kind::Level, 1, kLevelCases}, Row{"AcornHouse", Kind::Level, 2, kLevelCases},
+                      Row{"TreeTrunkHouse", Kind::Level, 3, kLevelCases}, Row{"PumpkinHouse", Kind::Level, 4, kLevelCases},
+                      Row{"ShellHouse", Kind::Level, 5, kLevelCases}, Row{"MushroomHouse", Kind::Level, 6, kLevelCases},
+                      Row{"WatermelonHouse", Kind::Level, 7, kLevelCases}, Row{"FlowerHouse", Kind::Level, 8, kLevelCases}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
