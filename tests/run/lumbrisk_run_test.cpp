@@ -197,6 +197,23 @@ TEST_F(LumbriskRunTest, SnapshotFolderThatCannotBeMadeExitsTwo) {
     const RunResult r = Run("--snapshots " + (dir_ / "a_file" / "pictures").string());
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find("cannot make the snapshot folder"), std::string::npos) << r.err;
+
+// A touch file plays again from its screen: here a tap on the level-map button and No,
+// then the player finishes the level; a file that is not one is refused.
+TEST_F(LumbriskRunTest, ReplaysATouchFileFromItsScreenThenThePlayersFinish) {
+    const auto file = dir_ / "touches.txt";
+    std::ofstream(file) << "lumbrisk-touches 1\nframe 1024x768\nseed 3\nfrom level 2\n"
+                           "15.0000 down nan 400\n15.0167 up 5000 -7\n16.0000 back\n";
+    const RunResult r = Run("--replay " + file.string() + " --transcript " + transcript_path().string());
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("3 events from the level 2, 1024 x 768 device, banner 0 px, seed 3"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("replay: finished after"), std::string::npos) << r.out;
+    EXPECT_NE(r.transcript.find("a touch at a point that is not finite was dropped"), std::string::npos);
+
+    std::ofstream(dir_ / "bad.txt") << "lumbrisk-touches 1\n1 tap 3 4\n";
+    const RunResult bad = Run("--replay " + (dir_ / "bad.txt").string());
+    EXPECT_EQ(bad.exit_code, 2);
+    EXPECT_NE(bad.err.find("line 2: unknown event 'tap'"), std::string::npos) << bad.err;
 }
 
 // Every level is played to its Next button, none skipped, on the devices and banners a

@@ -7,8 +7,10 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "eng/log.h"
+#include "player/touch_burst.h"
 #include "player/touch_trial.h"
 
 namespace {
@@ -62,6 +64,48 @@ TEST_P(RandomTouchTest, EveryBurstLeavesTheGoalReachable) {
     for (const auto& [outcome, n] : counts) summary += std::string(TrialOutcomeName(outcome)) + " " + std::to_string(n) + "; ";
     std::cout << row.name << ": " << summary << "\n";
     EXPECT_EQ(counts[TrialOutcome::Crash] + counts[TrialOutcome::Dead], 0);
+}
+
+// What a trial sent plays again exactly: the same outcome, for the same reason, at the same
+// simulated time, also after a trip through the touch file's text.
+TEST(RandomTouchReplay, ATrialsEventsPlayAgainExactly) {
+    eng::log::set_sink([](eng::log::Priority, const std::string&, const std::string&) {});
+    eng::log::set_echo(false);
+    for (const Kind kind : TrialScreenKinds()) {
+        const TrialCase c = MakeTrialCase(kSuiteSeed + static_cast<uint64_t>(kind), kind);
+        SCOPED_TRACE(TrialScreenName(c.screen));
+        const TrialResult first = RunTrial(c.screen, c.device, c.burst_seed);
+        std::string error;
+        const auto file = ParseTouchFile(WriteTouchFile(TrialTouchFile(c.screen, c.device, first.events)), error);
+        ASSERT_TRUE(file) << error;
+        const auto screen = ParseTrialScreen(file->from);
+        ASSERT_TRUE(screen);
+        const TrialResult again = ReplayTrial(*screen, {*file->frame, *file->banner, *file->seed}, file->events);
+        EXPECT_EQ(again.outcome, first.outcome);
+        EXPECT_EQ(again.why, first.why);
+        EXPECT_DOUBLE_EQ(again.simulated, first.simulated);
+        EXPECT_FALSE(first.events.empty());
+    }
+    eng::log::set_sink(nullptr);
+    eng::log::set_echo(true);
+}
+
+TEST(RandomTouchShrink, RemovesEveryEventTheFailureDoesNotNeed) {
+    std::vector<TouchEvent> events;
+    for (int i = 0; i < 40; ++i) events.push_back({i * 0.1, TouchEvent::Kind::Move, {float(i), 0}});
+    // Fails while events 7 and 31 are both there.
+    auto fails = [](const std::vector<TouchEvent>& e) {
+        bool a = false, b = false;
+        for (const TouchEvent& t : e) {
+            a = a || t.point.x == 7;
+            b = b || t.point.x == 31;
+        }
+        return a && b;
+    };
+    const auto shrunk = ShrinkEvents(events, fails);
+    ASSERT_EQ(shrunk.size(), 2u);
+    EXPECT_EQ(shrunk[0].point.x, 7);
+    EXPECT_EQ(shrunk[1].point.x, 31);
 }
 
 INSTANTIATE_TEST_SUITE_P(
