@@ -21,14 +21,17 @@ using Kind = TrialScreen::Kind;
 // steps and lose their place when a burst has done part of a step.
 constexpr bool kRequireFinish = false;
 constexpr uint64_t kSuiteSeed = 20261227;
+// Bursts per level and per frame screen, in rows of kRowCases so that each CTest test
+// stays short under the sanitizers and the rows run side by side.
 constexpr int kLevelCases = 300;
 constexpr int kFrameScreenCases = 100;
+constexpr int kRowCases = 100;
 
 struct Row {
-    const char* name;
+    std::string name;
     Kind kind;
     int level;  // 0: the case picks one
-    int cases;
+    int first;  // the row's first case
 };
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
@@ -47,7 +50,7 @@ protected:
 TEST_P(RandomTouchTest, EveryBurstLeavesTheGoalReachable) {
     const Row& row = GetParam();
     std::map<TrialOutcome, int> counts;
-    for (int k = 0; k < row.cases; ++k) {
+    for (int k = row.first; k < row.first + kRowCases; ++k) {
         const uint64_t seed = kSuiteSeed + static_cast<uint64_t>(row.kind) * 1000003 + row.level * 10007 + k;
         TrialCase c = MakeTrialCase(seed, row.kind);
         if (row.level) c.screen.level = row.level;
@@ -108,16 +111,30 @@ TEST(RandomTouchShrink, RemovesEveryEventTheFailureDoesNotNeed) {
     EXPECT_EQ(shrunk[1].point.x, 31);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, RandomTouchTest,
-    ::testing::Values(Row{"Splash", Kind::Splash, 0, kFrameScreenCases}, Row{"MainMenu", Kind::MainMenu, 0, kFrameScreenCases},
-                      Row{"LevelMap", Kind::LevelMap, 0, kFrameScreenCases},
-                      Row{"LoadingScreen", Kind::Loading, 0, kFrameScreenCases},
-                      Row{"Panel", Kind::Panel, 0, kFrameScreenCases}, Row{"Popup", Kind::Popup, 0, kFrameScreenCases},
-                      Row{"ShoeHouse", Kind::Level, 1, kLevelCases}, Row{"AcornHouse", Kind::Level, 2, kLevelCases},
-                      Row{"TreeTrunkHouse", Kind::Level, 3, kLevelCases}, Row{"PumpkinHouse", Kind::Level, 4, kLevelCases},
-                      Row{"ShellHouse", Kind::Level, 5, kLevelCases}, Row{"MushroomHouse", Kind::Level, 6, kLevelCases},
-                      Row{"WatermelonHouse", Kind::Level, 7, kLevelCases}, Row{"FlowerHouse", Kind::Level, 8, kLevelCases}),
-    [](const auto& info) { return std::string(info.param.name); });
+std::vector<Row> Rows() {
+    struct Screen {
+        const char* name;
+        Kind kind;
+        int level;
+        int cases;
+    };
+    const Screen screens[] = {
+        {"Splash", Kind::Splash, 0, kFrameScreenCases},       {"MainMenu", Kind::MainMenu, 0, kFrameScreenCases},
+        {"LevelMap", Kind::LevelMap, 0, kFrameScreenCases},   {"LoadingScreen", Kind::Loading, 0, kFrameScreenCases},
+        {"Panel", Kind::Panel, 0, kFrameScreenCases},         {"Popup", Kind::Popup, 0, kFrameScreenCases},
+        {"ShoeHouse", Kind::Level, 1, kLevelCases},           {"AcornHouse", Kind::Level, 2, kLevelCases},
+        {"TreeTrunkHouse", Kind::Level, 3, kLevelCases},      {"PumpkinHouse", Kind::Level, 4, kLevelCases},
+        {"ShellHouse", Kind::Level, 5, kLevelCases},          {"MushroomHouse", Kind::Level, 6, kLevelCases},
+        {"WatermelonHouse", Kind::Level, 7, kLevelCases},     {"FlowerHouse", Kind::Level, 8, kLevelCases},
+    };
+    std::vector<Row> rows;
+    for (const Screen& s : screens)
+        for (int first = 0; first < s.cases; first += kRowCases)
+            rows.push_back({std::string(s.name) + "From" + std::to_string(first), s.kind, s.level, first});
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RandomTouchTest, ::testing::ValuesIn(Rows()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
