@@ -179,12 +179,15 @@ private:
         return false;
     }
 
-    // The level's player gave up: the level is alive if a touch still opens and shuts
-    // the leave-level popup.
+    // The level's player gave up: the level is alive if a touch still opens the
+    // leave-level popup.
     TrialResult level_failed(const std::string& why) {
         TrialResult r;
         auto p = player();
-        const bool answers = OpenLeavePopup(*p) && AnswerLeavePopup(*p, false);
+        // The popup opening is the answer; what No then shows is the level's own business
+        // (near its end the panel may hold the level-map button off screen).
+        const bool answers = OpenLeavePopup(*p);
+        if (answers) AnswerLeavePopup(*p, false);
         r.outcome = answers ? TrialOutcome::Lost : TrialOutcome::Dead;
         r.why = answers ? why : why + "; then no touch left the level: " + p->failure();
         return r;

@@ -197,6 +197,7 @@ TEST_F(LumbriskRunTest, SnapshotFolderThatCannotBeMadeExitsTwo) {
     const RunResult r = Run("--snapshots " + (dir_ / "a_file" / "pictures").string());
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find("cannot make the snapshot folder"), std::string::npos) << r.err;
+}
 
 // A touch file plays again from its screen: here a tap on the level-map button and No,
 // then the player finishes the level; a file that is not one is refused.
