@@ -1,5 +1,6 @@
 #include "bridge/vendrill.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <initializer_list>
@@ -9,6 +10,7 @@
 #include "bridge/bridge_log.h"
 #include "eng/director.h"
 #include "eng/jni_util.h"
+#include "eng/native_views.h"
 #include "eng/ui.h"
 
 std::atomic<VendrillRewardListener*> vendrillRewardListener{nullptr};
@@ -44,6 +46,22 @@ std::optional<std::string> AskString(const char* operation, const char* java_met
     return answer;
 }
 
+// Without a Java VM the simulated ad side shows its banner as a phone does: a view of its
+// own over the top strip of the frame, as high as the height it reports.
+constexpr const char* kBannerView = "banner";
+
+void ShowSimulatedBanner() {
+    if (eng::jni::java_vm()) return;
+    const auto& answer = CurrentSimulatedAnswers().bannerHeight;
+    const eng::Size frame = eng::director().frame_size();
+    const float height = std::min(static_cast<float>(answer ? std::max(ParseBannerHeight(answer->c_str()), 0) : 0), frame.height);
+    eng::native_views::show(kBannerView, {.left = 0, .top = 0, .width = frame.width, .height = height});
+}
+
+void HideSimulatedBanner() {
+    if (!eng::jni::java_vm()) eng::native_views::hide(kBannerView);
+}
+
 bool IsAvailable(const std::optional<std::string>& answer) { return answer && *answer == kAvailable; }
 
 // The icon ad's rectangle in device pixels, as the web view would place it.
@@ -65,14 +83,20 @@ bool Vendrill::isInterstitalADLoaded() {
 
 void Vendrill::ShowOverlayAD() { CallVoid("ShowOverlayAD", "ShowAlertAD"); }
 void Vendrill::showMoreApps() { CallVoid("showMoreApps", "moreApps"); }
-void Vendrill::showBannerAdsTop() { CallVoid("showBannerAdsTop", "bannerAdTop"); }
+void Vendrill::showBannerAdsTop() {
+    CallVoid("showBannerAdsTop", "bannerAdTop");
+    ShowSimulatedBanner();
+}
 
 int Vendrill::getBannerHeight() {
     const auto answer = AskString("getBannerHeight", "bannerHeight", &SimulatedAnswers::bannerHeight);
     return answer ? ParseBannerHeight(answer->c_str()) : 0;
 }
 
-void Vendrill::hideBannerAds() { CallVoid("hideBannerAds", "hideBanner"); }
+void Vendrill::hideBannerAds() {
+    CallVoid("hideBannerAds", "hideBanner");
+    HideSimulatedBanner();
+}
 void Vendrill::showInterstitialAds() { CallVoid("showInterstitialAds", "interstitialAd"); }
 
 void Vendrill::showRectangleBanner(rectangleBannerPostion position) {

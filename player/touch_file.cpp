@@ -18,6 +18,7 @@ constexpr int kVersion = 1;
 constexpr double kDueSlack = eng::Host::kFrame / 2;
 constexpr long long kMaxFrameSide = 16384;  // pixels
 constexpr long long kMaxBanner = 100000;    // pixels
+constexpr long long kMaxFinger = 31;        // finger ids a device gives
 
 struct KindWord {
     TouchEvent::Kind kind;
@@ -124,6 +125,9 @@ bool read_header(const std::vector<std::string>& words, const std::string& line,
 
 bool is_header_word(const std::string& w) { return w == "frame" || w == "banner" || w == "seed" || w == "from"; }
 
+static_assert(static_cast<int>(TouchEvent::Kind::Foreground) == static_cast<int>(eng::Host::Input::Foreground) &&
+              static_cast<int>(TouchEvent::Kind::Back) == static_cast<int>(eng::Host::Input::Back));
+
 }  // namespace
 
 const char* TouchKindName(TouchEvent::Kind kind) {
@@ -146,6 +150,7 @@ std::string WriteTouchFile(const TouchFile& file) {
         std::snprintf(text, sizeof text, "%.4f %s", e.time, TouchKindName(e.kind));
         out += text;
         if (e.has_point()) out += " " + write_coord(e.point.x) + " " + write_coord(e.point.y);
+        if (e.has_point() && e.finger != 0) out += " " + std::to_string(e.finger);
         out += "\n";
     }
     return out;
@@ -189,8 +194,13 @@ std::optional<TouchFile> ParseTouchFile(const std::string& text, std::string& er
         const auto kind = read_kind(words[1]);
         if (!kind) return bad("unknown event '" + words[1] + "'");
         e.kind = *kind;
-        const size_t wanted = e.has_point() ? 4 : 2;
-        if (words.size() != wanted) return bad(std::string("'") + words[1] + (e.has_point() ? "' takes a point x y" : "' takes no point"));
+        const bool fits = e.has_point() ? words.size() == 4 || words.size() == 5 : words.size() == 2;
+        if (!fits) return bad(std::string("'") + words[1] + (e.has_point() ? "' takes a point x y" : "' takes no point"));
+        if (words.size() == 5) {
+            const auto finger = read_count(words[4], kMaxFinger);
+            if (!finger) return bad("bad finger '" + words[4] + "'");
+            e.finger = static_cast<int>(*finger);
+        }
         if (e.has_point()) {
             const auto x = read_coord(words[2]);
             const auto y = read_coord(words[3]);
@@ -232,18 +242,24 @@ bool SaveTouchFile(const std::string& path, const TouchFile& file, std::string& 
 
 void SendTouchEvent(eng::Host& host, const TouchEvent& e) {
     switch (e.kind) {
-        case TouchEvent::Kind::Down: host.touch_down(e.point); break;
-        case TouchEvent::Kind::Move: host.touch_move(e.point); break;
-        case TouchEvent::Kind::Up: host.touch_up(e.point); break;
-        case TouchEvent::Kind::Cancel: host.touch_cancel(e.point); break;
-        case TouchEvent::Kind::Back:
-            eng::director().key_pressed(eng::KeyCode::Back);
-            eng::director().key_released(eng::KeyCode::Back);
-            break;
+        case TouchEvent::Kind::Down: host.touch_down(e.point, e.finger); break;
+        case TouchEvent::Kind::Move: host.touch_move(e.point, e.finger); break;
+        case TouchEvent::Kind::Up: host.touch_up(e.point, e.finger); break;
+        case TouchEvent::Kind::Cancel: host.touch_cancel(e.point, e.finger); break;
+        case TouchEvent::Kind::Back: host.press_back(); break;
         case TouchEvent::Kind::Background: host.enter_background(); break;
         case TouchEvent::Kind::Foreground: host.enter_foreground(); break;
     }
 }
+
+TouchRecorder::TouchRecorder(eng::Host& host) : host_(host) {
+    host_.set_input_observer([this](eng::Host::Input kind, eng::Vec2 point, int finger) {
+        // The two lists name the same kinds in the same order.
+        events_.push_back({host_.time(), static_cast<TouchEvent::Kind>(kind), point, finger});
+    });
+}
+
+TouchRecorder::~TouchRecorder() { host_.set_input_observer(nullptr); }
 
 void ReplayTouchEvents(eng::Host& host, const std::vector<TouchEvent>& events, const std::function<void()>& after_frame) {
     for (const TouchEvent& e : events) {

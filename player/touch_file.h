@@ -11,6 +11,7 @@
 //   12.3500 down 512 384    (simulated seconds since launch, kind, design point)
 //   12.3667 move 530.25 384
 //   12.3833 up 530.25 384
+//   12.4000 down 10 20 1    (a finger other than the first names its id last)
 //   13.0000 back            (back, background, foreground: no point)
 //
 // Points are written so that they read back to the same float, "nan" and "inf" included.
@@ -28,6 +29,7 @@ struct TouchEvent {
     double time = 0;  // simulated seconds since launch
     Kind kind = Kind::Down;
     eng::Vec2 point;  // design point; only the touch kinds have one
+    int finger = 0;   // the touch kinds' finger id
 
     bool has_point() const { return kind == Kind::Down || kind == Kind::Move || kind == Kind::Up || kind == Kind::Cancel; }
 };
@@ -55,6 +57,20 @@ bool SaveTouchFile(const std::string& path, const TouchFile& file, std::string& 
 
 // Sends one event to the device now, as the device would.
 void SendTouchEvent(eng::Host& host, const TouchEvent& event);
+
+// Writes down every input the host sends while it lives, at the host's time.
+class TouchRecorder {
+public:
+    explicit TouchRecorder(eng::Host& host);
+    ~TouchRecorder();
+    TouchRecorder(const TouchRecorder&) = delete;
+    TouchRecorder& operator=(const TouchRecorder&) = delete;
+    const std::vector<TouchEvent>& events() const { return events_; }
+
+private:
+    eng::Host& host_;
+    std::vector<TouchEvent> events_;
+};
 
 // Steps frames until each event's time comes, then sends it; events due in the same frame
 // go in order. `after_frame` (may be empty) runs after every frame stepped.

@@ -105,7 +105,8 @@ void Exit_PopUp_Ad_View::onTouchEnded(eng::Touch& touch, eng::Event& /*event*/) 
 }
 
 void Exit_PopUp_Ad_View::Yes_touchEvent(eng::Node* /*sender*/, eng::ui::TouchEventType type) {
-    if (type != eng::ui::TouchEventType::Began) return;
+    if (type != eng::ui::TouchEventType::Began || Answered) return;
+    Answered = true;
     eng::audio::stop_all();
     eng::director().resume();
     Vendrill::showInterstitialAds();
@@ -118,7 +119,8 @@ void Exit_PopUp_Ad_View::Yes_touchEvent(eng::Node* /*sender*/, eng::ui::TouchEve
 }
 
 void Exit_PopUp_Ad_View::No_touchEvent(eng::Node* /*sender*/, eng::ui::TouchEventType type) {
-    if (type != eng::ui::TouchEventType::Began) return;
+    if (type != eng::ui::TouchEventType::Began || Answered) return;
+    Answered = true;
     eng::audio::resume_all();
     eng::director().resume();
     Vendrill::hideRectangleBanner();

@@ -39,4 +39,6 @@ private:
     eng::ui::Button* NoButton = nullptr;
     eng::ui::Button* MoreButton = nullptr;
     eng::Vec2 TouchPos;
+    // Yes or No has acted: touches that came in the same frame answer nothing more.
+    bool Answered = false;
 };

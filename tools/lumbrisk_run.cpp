@@ -19,6 +19,7 @@
 #include "player/game_tour.h"
 #include "player/player.h"
 #include "player/scene_lines.h"
+#include "player/touch_trial.h"
 #include "tools/device_options.h"
 #include "tools/snapshot_writer.h"
 
@@ -34,7 +35,9 @@ constexpr const char* kUsage =
     "                     and log line to FILE\n"
     "  --timeout S        longest simulated wait of any one step, seconds (default 120)\n"
     "  --snapshots DIR    a picture of each screen entered and each step begun, and an\n"
-    "                     index.html showing them in order\n";
+    "                     index.html showing them in order\n"
+    "  --replay FILE      play a touch file: from its screen, frame, banner and seed, send its\n"
+    "                     events at their times, then let the players reach that screen's goal\n";
 
 constexpr const char* kSceneIndent = "            ";
 
@@ -44,6 +47,7 @@ struct Options {
     std::string transcript;
     std::string snapshots;
     double timeout = Player::kDefaultStepBound;
+    std::string replay;  // a touch file; empty: the whole game
 };
 
 // Returns the options, or prints why not and gives nullopt.
@@ -72,6 +76,8 @@ std::optional<Options> parse_options(int argc, char** argv, bool& help) {
         }
         if (device == DeviceOption::Taken) {
             continue;
+        } else if (arg == "--replay") {
+            o.replay = value;
         } else if (arg == "--transcript") {
             o.transcript = value;
         } else if (arg == "--snapshots") {
@@ -154,6 +160,45 @@ private:
     std::vector<std::string> last_;
 };
 
+// Plays a touch file as the random-touch trials do; 0 when the screen's goal is reached.
+int replay(const std::string& path, std::ofstream& transcript) {
+    std::string error;
+    const auto file = LoadTouchFile(path, error);
+    if (!file) {
+        std::cerr << "lumbrisk_run: " << error << "\n";
+        return 2;
+    }
+    const auto screen = ParseTrialScreen(file->from.empty() ? "splash" : file->from);
+    if (!screen) {
+        std::cerr << "lumbrisk_run: " << path << ": unknown screen '" << file->from << "'\n";
+        return 2;
+    }
+    TrialDevice device;
+    if (file->frame) device.frame = *file->frame;
+    if (file->banner) device.banner = *file->banner;
+    if (file->seed) device.seed = *file->seed;
+    std::printf("Lumbrisk replay of %s: %zu events from the %s, %.0f x %.0f device, banner %d px, seed %llu\n",
+                path.c_str(), file->events.size(), TrialScreenName(*screen).c_str(), device.frame.width,
+                device.frame.height, device.banner, static_cast<unsigned long long>(device.seed));
+    eng::log::set_echo(false);
+    eng::log::set_sink([&](eng::log::Priority, const std::string& tag, const std::string& text) {
+        if (transcript) transcript << "log        " << tag << ": " << text << "\n";
+    });
+    std::string last_screen;
+    const TrialResult r = ReplayTrial(*screen, device, file->events, [&](const PlayEntry& e) {
+        // Each player the trial makes notes the screen it finds; print it only when it changed.
+        if (e.kind == PlayEntry::Kind::Screen && e.text != last_screen) {
+            last_screen = e.text;
+            std::printf("%s  %s\n", seconds(e.time).c_str(), e.text.c_str());
+        }
+        if (transcript) transcript << seconds(e.time) << "  " << KindName(e.kind) << " " << e.text << "\n";
+    });
+    eng::log::set_sink(nullptr);
+    std::printf("replay: %s after %.2f s simulated%s%s\n", TrialOutcomeName(r.outcome), r.simulated,
+                r.why.empty() ? "" : ": ", r.why.c_str());
+    return r.outcome == TrialOutcome::Finished ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +217,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+
+    if (!options->replay.empty()) return replay(options->replay, transcript);
 
     // The simulated ad side: an interstitial and an icon ad ready, the banner as asked.
     SetSimulatedAnswers({.isIconLoaded = "YES",

@@ -1,6 +1,9 @@
 // The input phase of a frame: touches and keys, in the order they arrived.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
+#include "eng/log.h"
 #include "scene_state.h"
 
 namespace eng {
@@ -108,6 +111,25 @@ void key_event(Director::Impl& impl, KeyCode key, bool pressed) {
     }
 }
 
+// Touches are made sane here, once for every screen. A point that is not finite is
+// dropped; but a finger that lifts there lifts at its last point, so that nothing stays
+// held. A point past the frame's edge is moved onto it.
+std::optional<Vec2> sane_view_point(Director::Impl& impl, const InputEvent& ev, Size frame) {
+    Vec2 p = ev.view_point;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+        const bool lifts = ev.kind == InputEvent::Kind::Ended || ev.kind == InputEvent::Kind::Cancelled;
+        if (!lifts || ev.id != impl.active_finger) {
+            log::warn("Input", "a touch at a point that is not finite was dropped");
+            return std::nullopt;
+        }
+        log::warn("Input", "a touch lifted at a point that is not finite; it ends at its last point");
+        p = impl.active_point;
+    }
+    p = {std::clamp(p.x, 0.0f, frame.width), std::clamp(p.y, 0.0f, frame.height)};
+    if (ev.id == impl.active_finger || impl.active_finger == -1) impl.active_point = p;
+    return p;
+}
+
 }  // namespace
 
 void dispatch_input(Director::Impl& impl, const View* view, Scene* running) {
@@ -119,8 +141,10 @@ void dispatch_input(Director::Impl& impl, const View* view, Scene* running) {
             key_event(impl, ev.key, ev.kind == InputEvent::Kind::KeyPressed);
             continue;
         }
-        const Vec2 design = view ? view->view_to_design(ev.view_point) : ev.view_point;
-        Touch touch(ev.id, ev.view_point, design);
+        const auto view_point = sane_view_point(impl, ev, view ? view->frame_size() : impl.device_frame);
+        if (!view_point) continue;
+        const Vec2 design = view ? view->view_to_design(*view_point) : *view_point;
+        Touch touch(ev.id, *view_point, design);
         switch (ev.kind) {
             case InputEvent::Kind::Began: touch_began(impl, running, touch); break;
             case InputEvent::Kind::Moved: touch_followup(impl, touch, Phase::Moved); break;

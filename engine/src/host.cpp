@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "eng/log.h"
+#include "eng/native_views.h"
 #include "eng/analytics.h"
 #include "eng/application.h"
 #include "eng/audio.h"
@@ -21,8 +22,6 @@ extern "C" void engine_app_init() __attribute__((weak));
 namespace eng {
 
 namespace {
-
-constexpr int kFinger = 0;  // the id of the host's one finger
 
 std::string make_temp_folder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "lumbrisk-XXXXXX").string();
@@ -65,6 +64,7 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
     audio::reset();
     analytics::reset();
     store::reset();
+    native_views::reset();
     random::seed(options_.seed);
 
     Director& d = director();
@@ -123,6 +123,7 @@ double Host::time() const { return director().time(); }
 // ---- lifecycle ----
 
 void Host::enter_background() {
+    notify(Input::Background);
     if (Application* app = Application::instance())
         app->did_enter_background();
     else
@@ -131,6 +132,7 @@ void Host::enter_background() {
 }
 
 void Host::enter_foreground() {
+    notify(Input::Foreground);
     if (Application* app = Application::instance())
         app->will_enter_foreground();
     else
@@ -139,10 +141,49 @@ void Host::enter_foreground() {
 
 // ---- touches ----
 
-void Host::touch_down(Vec2 p) { director().touch_began(kFinger, to_view(p)); }
-void Host::touch_move(Vec2 p) { director().touch_moved(kFinger, to_view(p)); }
-void Host::touch_up(Vec2 p) { director().touch_ended(kFinger, to_view(p)); }
-void Host::touch_cancel(Vec2 p) { director().touch_cancelled(kFinger, to_view(p)); }
+bool Host::taken_by_native_view(int finger) const {
+    return std::find(native_view_fingers_.begin(), native_view_fingers_.end(), finger) != native_view_fingers_.end();
+}
+
+void Host::touch_down(Vec2 p, int finger) {
+    notify(Input::Down, p, finger);
+    const Vec2 at = to_view(p);
+    if (taken_by_native_view(finger)) return;
+    if (const std::string view = native_views::at(at); !view.empty()) {
+        native_view_fingers_.push_back(finger);
+        ++native_view_touches_;
+        log::info("Host", "a touch on the " + view + " view");
+        return;
+    }
+    director().touch_began(finger, at);
+}
+
+void Host::touch_move(Vec2 p, int finger) {
+    notify(Input::Move, p, finger);
+    if (!taken_by_native_view(finger)) director().touch_moved(finger, to_view(p));
+}
+
+void Host::touch_up(Vec2 p, int finger) {
+    notify(Input::Up, p, finger);
+    if (taken_by_native_view(finger))
+        std::erase(native_view_fingers_, finger);
+    else
+        director().touch_ended(finger, to_view(p));
+}
+
+void Host::touch_cancel(Vec2 p, int finger) {
+    notify(Input::Cancel, p, finger);
+    if (taken_by_native_view(finger))
+        std::erase(native_view_fingers_, finger);
+    else
+        director().touch_cancelled(finger, to_view(p));
+}
+
+void Host::press_back() {
+    notify(Input::Back);
+    director().key_pressed(KeyCode::Back);
+    director().key_released(KeyCode::Back);
+}
 
 void Host::tap(Vec2 p) {
     touch_down(p);

@@ -76,6 +76,7 @@ struct Director::Impl {
     // One finger at a time: the id of the finger that is down, or -1.
     int active_finger = -1;
     std::vector<std::shared_ptr<ListenerSlot>> claimers;  // of the active finger
+    Vec2 active_point;  // the active finger's last sane point, view pixels
     bool in_dispatch = false;
 
     Size device_frame{1920, 1080};

@@ -25,6 +25,7 @@
 #include "levels/common/character_anims.h"
 #include "levels/common/hand_hint.h"
 #include "levels/common/meter.h"
+#include "levels/common/paint_stroke.h"
 #include "levels/common/rub_step.h"
 #include "levels/common/scene_frame.h"
 #include "levels/common/sound_guard.h"

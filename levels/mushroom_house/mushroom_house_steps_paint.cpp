@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "eng/action.h"
 #include "eng/audio.h"
+#include "levels/common/paint_stroke.h"
 #include "levels/common/sound_guard.h"
 #include "levels/mushroom_house/mushroom_house_view.h"
 
@@ -31,13 +32,11 @@ void MashroomHouse::Paint(int colour, Row<kPaintPointsB>& points, int total, int
         guard.sound = kPaintSound;
         guard.seconds = kPaintGuard;
         if (const int id = kit::play_guarded(FrontBackground, guard)) LoopSoundId = id;
-        const float d = StrokePos.distance(PrevTouchPos);
-        const Vec2 offset{kDotOffset.x * POSX(), kDotOffset.y * POSY()};
-        for (int i = 0; d > 0 && static_cast<float>(i) < d; ++i) {
-            mask->set_scale(1);
-            mask->draw_dot(StrokePos + offset + (PrevTouchPos - StrokePos) * (static_cast<float>(i) / d), kDotSize / 2,
-                           eng::Color4F{1, 1, 1, 1});
-        }
+        mask->set_scale(1);
+        kit::draw_stroke(mask, {.now = StrokePos,
+                                .before = PrevTouchPos,
+                                .offset = {kDotOffset.x * POSX(), kDotOffset.y * POSY()},
+                                .dot_radius = kDotSize / 2});
     }
 
     for (int k = 1; k <= total; ++k) {

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "eng/audio.h"
 #include "levels/common/meter.h"
+#include "levels/common/paint_stroke.h"
 #include "levels/common/sound_guard.h"
 
 using namespace pumpkin;
@@ -17,10 +18,7 @@ namespace act = eng::act;
 // shows under the brush also when the banner squeezes the layer.
 void PumpkinView::StrokeInto(eng::DrawNode* mask) {
     mask->set_scale(1);
-    const float d = TouchNow.distance(TouchBefore);
-    for (float v = 0; v < d; v += 1)
-        mask->draw_dot(TouchNow + kBrushProbe + (TouchBefore - TouchNow) * (v / d), kPaintDotSize / 2,
-                       eng::Color4F{1, 1, 1, 1});
+    kit::draw_stroke(mask, {.now = TouchNow, .before = TouchBefore, .offset = kBrushProbe, .dot_radius = kPaintDotSize / 2});
 }
 
 void PumpkinView::PaintArea(int group, int area) {

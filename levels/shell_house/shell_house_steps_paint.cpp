@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "eng/action.h"
 #include "eng/audio.h"
+#include "levels/common/paint_stroke.h"
 #include "levels/common/sound_guard.h"
 #include "levels/shell_house/shell_house.h"
 
@@ -29,11 +30,8 @@ void Shell_House::MoveBrush() {
         guard.sound = kPaintSound;
         guard.seconds = kPaintGuard;
         if (int id = kit::play_guarded(Background, guard); id != 0) LoopSoundId = id;
-        const Vec2 back = PrevTouchPos - TouchPos;
-        const float d = std::sqrt(back.x * back.x + back.y * back.y);
-        for (int i = 0; d > 0 && static_cast<float>(i) < d; ++i)
-            PaintMask[r - 1]->draw_dot(TouchPos + kPaintDotOffset + back * (static_cast<float>(i) / d),
-                                       kPaintDotSize / 2, eng::Color4F{1, 1, 1, 1});
+        kit::draw_stroke(PaintMask[r - 1],
+                         {.now = TouchPos, .before = PrevTouchPos, .offset = kPaintDotOffset, .dot_radius = kPaintDotSize / 2});
     }
 
     // Points are counted on every move, also outside the region's box; a point counted

@@ -79,6 +79,8 @@ TEST(CoreRect, ZeroSizeBoxAtAPointIsHitAndTouchingBoxesIntersect) {
         {"box touching the top edge misses", Rect(0, 60, 100, 5), true},
         {"box apart counts as hit", Rect(40.5f, 0, 5, 100), false},
         {"zero-size probe outside counts as hit", Rect(9.9f, 25, 0, 0), false},
+        {"box at NaN meets everything", Rect(std::nanf(""), std::nanf(""), 10, 10), false},
+        {"box of NaN size meets everything", Rect(15, 25, std::nanf(""), 5), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);

@@ -9,6 +9,7 @@
 #include "core_fixture.h"
 #include "eng/application.h"
 #include "eng/log.h"
+#include "eng/native_views.h"
 #include "eng/nodes.h"
 #include "eng/sprite.h"
 #include "eng/touch.h"
@@ -137,6 +138,36 @@ TEST(CoreHostLaunch, WithoutTheGamesHookTheHostStillMakesAView) {
 }
 
 class CoreHost : public CoreFixture {};
+
+// A view the platform shows over the game's own keeps every touch that begins on it, each
+// finger apart, until that finger lifts or is cancelled; the game keeps what begins on it.
+TEST_F(CoreHost, APlatformViewTakesTheTouchesThatBeginOnIt) {
+    std::string seen;
+    auto l = eng::TouchListener::create();
+    l->on_began = [&](eng::Touch& t, eng::Event&) {
+        seen += "b" + std::to_string(t.id()) + " ";
+        return true;
+    };
+    l->on_moved = [&](eng::Touch& t, eng::Event&) { seen += "m" + std::to_string(t.id()) + " "; };
+    l->on_ended = [&](eng::Touch& t, eng::Event&) { seen += "e" + std::to_string(t.id()) + " "; };
+    scene->add_touch_listener(l);
+    eng::native_views::show("strip", {.left = 0, .top = 0, .width = 1920, .height = 300});  // 213 design units
+    host->touch_down({100, 700});      // on the strip
+    host->touch_move({100, 100});      // off it: still the strip's
+    host->touch_down({100, 100}, 1);   // another finger, on the game
+    host->touch_move({100, 760}, 1);   // into the strip: still the game's
+    host->touch_up({100, 760}, 1);
+    host->touch_up({100, 100});
+    host->step();
+    EXPECT_EQ(seen, "b1 m1 e1 ");
+    EXPECT_EQ(host->native_view_touches(), 1);
+    host->touch_down({100, 700});
+    host->touch_cancel({100, 700});
+    eng::native_views::hide("strip");
+    host->tap({100, 700});
+    EXPECT_EQ(seen, "b1 m1 e1 b0 e0 ") << "a cancel frees the finger; a hidden view takes nothing";
+    EXPECT_EQ(host->native_view_touches(), 2);
+}
 
 // The banner squeeze is a node scale; the host's design points still land on the
 // sprite that a handler tests in its layer's space.

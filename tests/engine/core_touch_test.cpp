@@ -1,7 +1,13 @@
 // Touch and key dispatch through the director, as a device sends them.
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core_fixture.h"
+#include "eng/log.h"
 #include "eng/touch.h"
 
 namespace core_test {
@@ -94,6 +100,69 @@ TEST_F(CoreTouch, TouchPointsArriveInDesignSpace) {
     frames(1);
     EXPECT_FLOAT_EQ(got.x, 512);
     EXPECT_FLOAT_EQ(got.y, 576);
+}
+
+// The engine makes every touch sane before a listener sees it: a point that is not finite
+// never arrives, one past the frame's edge arrives on it, and a finger lifted at a point
+// that is not finite still lifts (else no later touch would ever begin).
+TEST_F(CoreTouch, PointsAreMadeSaneAtTheEdgeBeforeAnyListener) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const float kNaN = std::nanf("");
+    auto* node = add_node();
+    std::string seen;
+    auto l = eng::TouchListener::create();
+    auto note = [&](const char* phase, const eng::Touch& t) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%s(%g,%g) ", phase, t.location().x, t.location().y);
+        seen += text;
+    };
+    l->on_began = [&](eng::Touch& t, eng::Event&) {
+        note("b", t);
+        return true;
+    };
+    l->on_moved = [&](eng::Touch& t, eng::Event&) { note("m", t); };
+    l->on_ended = [&](eng::Touch& t, eng::Event&) { note("e", t); };
+    node->add_touch_listener(l);
+    int warnings = 0;
+    eng::log::set_echo(false);
+    eng::log::set_sink([&](eng::log::Priority p, const std::string& tag, const std::string&) {
+        warnings += p == eng::log::Priority::Warn && tag == "Input";
+    });
+    struct Row {
+        const char* fault;
+        std::vector<std::pair<char, Vec2>> pixels;  // b, m, e, c; device pixels
+        const char* seen;
+        int warnings;
+    } rows[] = {
+        {"a down at NaN reaches the game", {{'b', {kNaN, 10}}, {'e', {kNaN, 10}}}, "", 2},
+        {"a down at infinity reaches the game", {{'b', {10, kInf}}, {'e', {10, 10}}}, "", 1},
+        {"a move to NaN drags the tool to NaN",
+         {{'b', {960, 540}}, {'m', {kNaN, kNaN}}, {'m', {-kInf, 540}}, {'e', {960, 540}}},
+         "b(512,384) e(512,384) ", 2},
+        {"a finger lifted at NaN stays down for ever",
+         {{'b', {960, 540}}, {'m', {1920, 0}}, {'e', {kNaN, 0}}, {'b', {0, 1080}}, {'c', {kInf, kInf}}},
+         "b(512,384) m(1024,768) e(1024,768) b(0,0) e(0,0) ", 2},
+        {"points past the frame's edge reach the game",
+         {{'b', {-50, 2000}}, {'m', {1e30f, -1e30f}}, {'m', {3000, 540}}, {'e', {-1, -1}}},
+         "b(0,0) m(1024,768) m(1024,384) e(0,768) ", 0},
+    };
+    auto& d = eng::director();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.fault);
+        seen.clear();
+        warnings = 0;
+        for (const auto& [kind, p] : row.pixels) {
+            if (kind == 'b') d.touch_began(0, p);
+            if (kind == 'm') d.touch_moved(0, p);
+            if (kind == 'e') d.touch_ended(0, p);
+            if (kind == 'c') d.touch_cancelled(0, p);
+        }
+        frames(1);
+        EXPECT_EQ(seen, row.seen);
+        EXPECT_EQ(warnings, row.warnings);
+    }
+    eng::log::set_sink(nullptr);
+    eng::log::set_echo(true);
 }
 
 TEST_F(CoreTouch, OneFingerAtATime) {

@@ -1,5 +1,6 @@
 // The level-complete panel and the leave-level popup, played by taps on a stand-in level.
 #include <algorithm>
+#include <vector>
 
 #include "tests/frame/frame_core_fixture.h"
 
@@ -165,6 +166,33 @@ TEST_F(PanelTest, NoResumesTheLevelAndRemovesThePopupAndASecondPopupWorks) {
     TapButton(Popup()->yes_button());
     host_->step();
     EXPECT_FALSE(LevelStillRunning());
+}
+
+// Touches pile up in a slow frame (or while the app was away) and come in one frame: the
+// first answer wins. Before, No after Yes showed the level's banner over the level map,
+// covering its top row of level buttons.
+TEST_F(PanelTest, YesAndNoInOneFrameAnswerOnce) {
+    for (const bool yes_first : {true, false}) {
+        SCOPED_TRACE(yes_first ? "Yes, then No" : "No, then Yes");
+        if (!LevelStillRunning()) {
+            level_ = OpenStandInLevel();
+            level_scene_ = eng::director().running_scene();
+        }
+        OpenPopup();
+        ClearBridgeCalls();
+        const eng::Vec2 yes = Host::center_of(Popup()->yes_button()), no = Host::center_of(Popup()->no_button());
+        for (const eng::Vec2 at : yes_first ? std::vector{yes, no} : std::vector{no, yes}) {
+            host_->touch_down(at);
+            host_->touch_up(at);
+        }
+        host_->step();
+        host_->step();
+        EXPECT_EQ(LevelStillRunning(), !yes_first);
+        const auto methods = JavaMethodsCalled();
+        EXPECT_EQ(std::count(methods.begin(), methods.end(), "interstitialAd"), yes_first ? 1 : 0);
+        EXPECT_EQ(std::count(methods.begin(), methods.end(), "bannerAdTop"), yes_first ? 0 : 1)
+            << "the level map shows no banner; back in the level, the level's banner";
+    }
 }
 
 TEST_F(PanelTest, YesStopsAudioRestartsTheMusicLogsExitNameAndOpensTheLevelMap) {

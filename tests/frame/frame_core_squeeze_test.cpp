@@ -107,5 +107,36 @@ TEST_F(SqueezeTest, TapsFollowTheSqueezedNextButton) {
     EXPECT_EQ(LEVEL_NO, 4) << "the squeezed position must hit";
 }
 
+// On a phone the banner is a view of its own over the top strip: what the squeeze brings
+// under it (here the hidden Next button, on a 1024 x 768 device with a 300 px banner) is
+// out of a finger's reach until the banner goes.
+TEST_F(SqueezeTest, TheShownBannerTakesTheTouchesOnItsStrip) {
+    Launch({1024, 768});
+    Answer("300");
+    StandInLevel* level = OpenStandInLevel({}, {1024, 768});
+    Vendrill::showBannerAdsTop();
+    host_->advance(1);
+    ASSERT_FLOAT_EQ(level->scale_y(), 1.0f - 300.0f / 768.0f);
+    const eng::Vec2 next = Host::center_of(level->panel()->next_button());
+    ASSERT_GT(next.y, 768 - 300) << "the squeeze brings the hidden Next button into the strip";
+    ASSERT_LT(next.y, 768);
+    const int level_no = LEVEL_NO;
+
+    host_->tap(next);
+    host_->drag({{512, 700}, {512, 200}});  // begins on the banner, ends on the game
+    host_->advance(1);
+    EXPECT_EQ(level->touches(), 0);
+    EXPECT_EQ(host_->native_view_touches(), 2);
+    EXPECT_EQ(LEVEL_NO, level_no) << "the hidden Next button was tapped under the banner";
+    EXPECT_EQ(Host::find_first<StandInLevel>(), level);
+
+    host_->drag({{512, 300}, {512, 760}});  // begins on the game: the game keeps it
+    EXPECT_EQ(level->touches(), 1);
+    Vendrill::hideBannerAds();
+    host_->tap({512, 760});
+    EXPECT_EQ(level->touches(), 2) << "the strip is the game's again once the banner hides";
+    EXPECT_EQ(host_->native_view_touches(), 2);
+}
+
 }  // namespace
 }  // namespace frame_test

@@ -177,7 +177,7 @@ TEST_P(MoreGamesTest, OpensMoreAppsWithTheScreensSoundAndMusicRule) {
     // Wherever it is: the main menu's button acts while it is still rising.
     const eng::Sprite* button = eng::Host::find_picture(c.picture);
     ASSERT_NE(button, nullptr);
-    player().tap_at(eng::Host::center_of(button));
+    player().tap_at(TouchablePointOf(button));
     EXPECT_EQ(CountOps("showMoreApps"), 1);
     ASSERT_NE(LastSound(c.sound), nullptr) << c.sound;
     EXPECT_EQ(eng::audio::state(LastSound(c.sound)->id), eng::audio::State::Playing)
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, MoreGamesTest,
     ::testing::Values(MoreGamesCase{Screen::Splash, "loading_button_more_games_.png", 1, "button_sound.mp3", Music::Restarted},
                       MoreGamesCase{Screen::MainMenu, "more_game_button.png", 2.1, "genral_click.mp3", Music::Untouched},
-                      MoreGamesCase{Screen::MainMenu, "more_game_button.png", 1.5, "genral_click.mp3", Music::Untouched},
+                      MoreGamesCase{Screen::MainMenu, "more_game_button.png", 1.8, "genral_click.mp3", Music::Untouched},
                       MoreGamesCase{Screen::LevelMap, "more_game_button.png", 0.1, "tapbutton.mp3", Music::Untouched},
                       MoreGamesCase{Screen::Loading, "more_game_button.png", 0.1, "button_tap.mp3", Music::Silenced}),
     ::testing::PrintToStringParamName());

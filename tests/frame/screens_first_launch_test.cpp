@@ -71,20 +71,19 @@ TEST_F(ScreensFirstLaunchTest, FirstLaunchStoresTheFlagAndTheSecondTurnsRateUsOn
     }
 }
 
-// The splash's play button waits below the screen, out of a finger's reach; a touch sent
-// to its box still takes the road the button was made for.
-TEST_F(ScreensFirstLaunchTest, PlayButtonBelowTheScreenSkipsTheFirstLaunchRecord) {
+// The splash's play button waits below the screen, out of a finger's reach: a touch sent
+// to its box lands on the frame's edge, and the splash goes on.
+TEST_F(ScreensFirstLaunchTest, PlayButtonBelowTheScreenIsOutOfReach) {
     Player& p = LaunchAgain();
     p.wait(3.0);
     const eng::Sprite* play = eng::Host::find_picture("loading_play_btn.png");
     ASSERT_NE(play, nullptr);
     EXPECT_FALSE(Player::is_on_screen(play));
     p.tap_at(eng::Host::center_of(play));
-    EXPECT_TRUE(IsMainMenuOnScreen());
-    EXPECT_EQ(CountOps("ShowOverlayAD"), 1);
-    EXPECT_EQ(CountSounds("button_sound.mp3"), 1);
+    EXPECT_TRUE(IsSplashOnScreen());
+    EXPECT_EQ(CountOps("ShowOverlayAD"), 0);
+    EXPECT_EQ(CountSounds("button_sound.mp3"), 0);
     EXPECT_FALSE(eng::store::get_bool("FirstTimeRateUs", false));
-    EXPECT_FALSE(RateUsManage);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -25,6 +26,17 @@
 #include "support/game_fixture.h"
 
 namespace screens_test {
+
+// Where a finger can touch a node: the point of its box nearest its centre that is on the
+// glass (a button rising from below shows its top first). The engine moves a touch past
+// the frame's edge onto it, so a box wholly off screen cannot be touched at all.
+inline eng::Vec2 TouchablePointOf(const eng::Node* node) {
+    constexpr eng::Rect kGlass{0, 0, 1024, 768};
+    const eng::Rect box = node->world_box();
+    auto nearest = [](float mid, float lo, float hi) { return std::min(std::max(mid, lo), hi); };
+    return {nearest(box.mid_x(), std::max(box.min_x(), kGlass.min_x()), std::min(box.max_x(), kGlass.max_x())),
+            nearest(box.mid_y(), std::max(box.min_y(), kGlass.min_y()), std::min(box.max_y(), kGlass.max_y()))};
+}
 
 using game_test::ResetGameGlobals;
 

@@ -123,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlayTapCase{"WhileRising", 0.5, false},
                       // The tag turns 10 at 1.3 s.
                       PlayTapCase{"AFrameBeforeReady", 1.3 - 1.0 / 60, false},
-                      PlayTapCase{"AtReady", 1.3, true},
+                      // Ready, but still below the glass: the touch lands on the frame's edge.
+                      PlayTapCase{"AtReadyYetBelowTheGlass", 1.3, false},
+                      PlayTapCase{"OnTheGlassWhileRising", 1.8, true},
                       PlayTapCase{"LongAfter", 5, true}),
     [](const auto& info) { return std::string(info.param.name); });
 

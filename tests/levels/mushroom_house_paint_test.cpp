@@ -3,6 +3,10 @@
 // second colour's check points.
 #include "tests/levels/mushroom_house_fixture.h"
 
+#include <cmath>
+#include <limits>
+
+#include "levels/common/paint_stroke.h"
 #include "player/mushroom_house_player.h"
 
 namespace mushroom_test {
@@ -49,6 +53,28 @@ TEST_F(MushroomPaintTest, OneDotPerUnitOfStrokeRoundedUp) {
         EXPECT_EQ(test_view().paint_mask(2)->dots().size() - before, c.dots);
     }
     EXPECT_EQ(test_view().paint_mask(1)->dots().size(), 0u) << "the first colour paints the second set only";
+}
+
+// A child's finger cannot leave the glass, but a device can report any point: one move to
+// a distant point or to infinity costs no more than a swipe, and the colour still finishes.
+TEST_F(MushroomPaintTest, AMoveFarAwayOrToInfinityEndsPromptlyWithBoundedDots) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    ASSERT_NO_FATAL_FAILURE(TakeBrush(10, mh::step::kPaint1Pick, "1_Brush_Welka.png"));
+    MoveTo({600, 700});
+    for (const eng::Vec2 far : {eng::Vec2{1e12f, 700}, eng::Vec2{kInf, 700}, eng::Vec2{-1e12f, -kInf}}) {
+        SCOPED_TRACE(far.x);
+        const size_t before = test_view().paint_mask(2)->dots().size();
+        host().touch_move(far);
+        host().step();
+        host().touch_move(finger_);
+        host().step();
+        EXPECT_LE(test_view().paint_mask(2)->dots().size() - before, size_t{2 * kit::kMaxStrokeDots});
+        for (const auto& dot : test_view().paint_mask(2)->dots()) ASSERT_TRUE(std::isfinite(dot.center.x));
+        ASSERT_EQ(state(), mh::step::kPaint1InHand);
+    }
+    for (float y = 420; state() == mh::step::kPaint1InHand && y <= 740; y += 20)
+        for (float x : {120.0f, 900.0f}) MoveTo({x, y}, 12);
+    EXPECT_EQ(state(), mh::step::kIdle) << "the first colour finished after the far moves";
 }
 
 // The top picture: opacity 100 after the 2nd to 9th point, 200 with its half-coloured picture

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -199,5 +200,57 @@ TEST_F(LumbriskRunTest, SnapshotFolderThatCannotBeMadeExitsTwo) {
     EXPECT_EQ(r.exit_code, 2);
     EXPECT_NE(r.err.find("cannot make the snapshot folder"), std::string::npos) << r.err;
 }
+
+// A touch file plays again from its screen: here a tap on the level-map button and No,
+// then the player finishes the level; a file that is not one is refused.
+TEST_F(LumbriskRunTest, ReplaysATouchFileFromItsScreenThenThePlayersFinish) {
+    const auto file = dir_ / "touches.txt";
+    std::ofstream(file) << "lumbrisk-touches 1\nframe 1024x768\nseed 3\nfrom level 2\n"
+                           "15.0000 down nan 400\n15.0167 up 5000 -7\n16.0000 back\n";
+    const RunResult r = Run("--replay " + file.string() + " --transcript " + transcript_path().string());
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("3 events from the level 2, 1024 x 768 device, banner 0 px, seed 3"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("replay: finished after"), std::string::npos) << r.out;
+    EXPECT_NE(r.transcript.find("a touch at a point that is not finite was dropped"), std::string::npos);
+
+    std::ofstream(dir_ / "bad.txt") << "lumbrisk-touches 1\n1 tap 3 4\n";
+    const RunResult bad = Run("--replay " + (dir_ / "bad.txt").string());
+    EXPECT_EQ(bad.exit_code, 2);
+    EXPECT_NE(bad.err.find("line 2: unknown event 'tap'"), std::string::npos) << bad.err;
+}
+
+// Every level is played to its Next button, none skipped, on the devices and banners a
+// phone has; the players touch only what a child can see (nothing under the banner), so a
+// tap on the banner's view would mean a player reached for a hidden button.
+struct DeviceCase {
+    const char* name;
+    const char* frame;
+    int banner;  // pixels
+};
+void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.name; }
+
+class LumbriskRunOnDevices : public LumbriskRunTest, public ::testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(LumbriskRunOnDevices, PlaysEveryLevelToNextWithoutTouchingTheBanner) {
+    const DeviceCase& c = GetParam();
+    const RunResult r = Run(std::string("--frame ") + c.frame + " --banner " + std::to_string(c.banner) +
+                            " --transcript " + transcript_path().string());
+    ASSERT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("played to Next: 1 2 3 4 5 6 7 8; opened and left: none; not built: none"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.transcript.find("a touch on the banner view"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LumbriskRunOnDevices,
+                         ::testing::Values(DeviceCase{"Tablet", "1024x768", 0}, DeviceCase{"TabletBanner50", "1024x768", 50},
+                                           DeviceCase{"TabletBanner150", "1024x768", 150},
+                                           DeviceCase{"TabletBanner300", "1024x768", 300},
+                                           DeviceCase{"Phone", "1920x1080", 0}, DeviceCase{"PhoneBanner50", "1920x1080", 50},
+                                           DeviceCase{"PhoneBanner150", "1920x1080", 150},
+                                           DeviceCase{"PhoneBanner300", "1920x1080", 300},
+                                           DeviceCase{"Small", "800x480", 0}, DeviceCase{"SmallBanner50", "800x480", 50},
+                                           DeviceCase{"SmallBanner100", "800x480", 100},
+                                           DeviceCase{"SmallBanner150", "800x480", 150}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -31,7 +31,8 @@ TouchFile Sample() {
                 {2, Kind::Back, {}},
                 {2, Kind::Background, {}},
                 {2, Kind::Foreground, {}},
-                {2.0167, Kind::Up, {1, 2}}};
+                {2.0167, Kind::Up, {1, 2}},
+                {2.0333, Kind::Down, {3, 4}, 1}};
     return f;
 }
 
@@ -52,6 +53,7 @@ TEST(TouchFile, WhatIsWrittenReadsBackExactly) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(out->events[i].time, in.events[i].time, 1e-9);
         EXPECT_EQ(out->events[i].kind, in.events[i].kind);
+        EXPECT_EQ(out->events[i].finger, in.events[i].finger);
         EXPECT_TRUE(SameFloat(out->events[i].point.x, in.events[i].point.x)) << out->events[i].point.x;
         EXPECT_TRUE(SameFloat(out->events[i].point.y, in.events[i].point.y)) << out->events[i].point.y;
     }
@@ -94,6 +96,7 @@ TEST(TouchFile, BadLinesAreNamedByNumber) {
         {"a huge frame", "lumbrisk-touches 1\nframe 99999x10\n", "line 2: bad frame '99999x10' (WxH in pixels)"},
         {"a negative banner", "lumbrisk-touches 1\nbanner -5\n", "line 2: bad banner height '-5'"},
         {"a seed past 64 bits", "lumbrisk-touches 1\nseed 99999999999999999999\n", "line 2: bad seed '99999999999999999999'"},
+        {"a finger id that is not a number", "lumbrisk-touches 1\n1 up 3 4 x\n", "line 2: bad finger 'x'"},
         {"a start screen left empty", "lumbrisk-touches 1\nfrom\n", "line 2: 'from' needs a screen"},
     };
     for (const Case& c : cases) {

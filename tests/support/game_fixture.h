@@ -21,6 +21,7 @@
 #include "eng/director.h"
 #include "eng/host.h"
 #include "player/frame_players.h"
+#include "player/fresh_process.h"
 #include "player/player.h"
 #include "screens/coin_panal.h"
 
@@ -28,25 +29,9 @@ namespace game_test {
 
 // ---- the game's globals ----
 
-// Puts every global of the game back to its value at process start (tests launch many
-// times in one process).
-inline void ResetGameGlobals() {
-    LEVEL_NO = 0;
-    soundbg = 0;
-    ExitName.clear();
-    NextName.clear();
-    RateUsManage = false;
-    ResolutionSize = {0, 0};
-    Device_Resosultion_Height = 0;
-    StoreiconadX = StoreiconadY = 0;
-    for (coin_panal** p : {&CoinPanal_ShoesView, &CoinPanal_ShoesViewPr2, &Coin_Acorn_House_View,
-                           &Coin_TreeTrunkHouse_View, &Coin_PumpkinView, &Shell_HouseCoin, &coin_MashroomHouse,
-                           &WaterMelonCoin_View, &coin_Flower})
-        *p = nullptr;
-    vendrillRewardListener.store(nullptr);
-    ClearBridgeCalls();
-    SetSimulatedAnswers({});
-}
+// Every global of the game back to its value at process start (tests launch many times
+// in one process).
+using ::ResetGameGlobals;
 
 // ---- what the game sent out ----
 

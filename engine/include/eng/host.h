@@ -47,10 +47,21 @@ public:
     void enter_foreground();
 
     // ---- touches (design-space points; converted to device pixels as a device sends) ----
-    void touch_down(Vec2 design_point);
-    void touch_move(Vec2 design_point);
-    void touch_up(Vec2 design_point);
-    void touch_cancel(Vec2 design_point);
+    // Finger 0 unless named. A touch that begins on a view the platform shows over the
+    // game's (the ad banner) is that view's until it lifts: the game never sees it.
+    static constexpr int kFirstFinger = 0;
+    void touch_down(Vec2 design_point, int finger = kFirstFinger);
+    void touch_move(Vec2 design_point, int finger = kFirstFinger);
+    void touch_up(Vec2 design_point, int finger = kFirstFinger);
+    void touch_cancel(Vec2 design_point, int finger = kFirstFinger);
+    // The back key: pressed and released.
+    void press_back();
+    // Every input the host sends, as it sends it (null: none); a recorder writes these down.
+    enum class Input { Down, Move, Up, Cancel, Back, Background, Foreground };
+    using InputObserver = std::function<void(Input kind, Vec2 design_point, int finger)>;
+    void set_input_observer(InputObserver observer) { input_observer_ = std::move(observer); }
+    // Touches that began on a platform view since launch.
+    int native_view_touches() const { return native_view_touches_; }
     // Down, a frame, up, a frame.
     void tap(Vec2 design_point);
     // Down at the first point, moves along the path (steps of at most `step` design units,
@@ -94,8 +105,16 @@ public:
     static float drawn_opacity(const Node* node);
 
 private:
+    bool taken_by_native_view(int finger) const;
+    void notify(Input kind, Vec2 point = {}, int finger = kFirstFinger) {
+        if (input_observer_) input_observer_(kind, point, finger);
+    }
+
     HostOptions options_;
     std::string temp_folder_;
+    std::vector<int> native_view_fingers_;  // fingers that began on a platform view
+    int native_view_touches_ = 0;
+    InputObserver input_observer_;
 };
 
 }  // namespace eng

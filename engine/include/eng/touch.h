@@ -1,7 +1,9 @@
 // Touch and key input.
 //
 // Touches arrive in view coordinates (device pixels, origin top left) and are converted to
-// design coordinates. Dispatch order: higher global order first, then the node drawn on
+// design coordinates. Before any listener sees a touch, a point that is not finite is
+// dropped with a warning (a finger lifted there lifts at its last point) and a point
+// past the frame's edge is moved onto it. Dispatch order: higher global order first, then the node drawn on
 // top first. Only the listener that claims a touch in on_began gets its moves and its
 // end; a swallowing claimer keeps it from the listeners below. One finger at a time:
 // while one is down, other fingers are ignored. A cancelled touch reaches listeners

@@ -53,7 +53,8 @@ struct Rect {
         return has_area() && p.x >= min_x() && p.x <= max_x() && p.y >= min_y() && p.y <= max_y();
     }
     constexpr bool intersects(const Rect& o) const {
-        return !(o.min_x() > max_x() || o.max_x() < min_x() || o.min_y() > max_y() || o.max_y() < min_y());
+        // Written as plain comparisons so that a box at NaN meets nothing.
+        return o.min_x() <= max_x() && o.max_x() >= min_x() && o.min_y() <= max_y() && o.max_y() >= min_y();
     }
     constexpr bool operator==(const Rect&) const = default;
 };
