@@ -10,6 +10,7 @@
 #include "eng/host.h"
 #include "eng/node.h"
 #include "eng/touch.h"
+#include "engine/core_fixture.h"
 #include "player/touch_file.h"
 
 namespace {
@@ -114,15 +115,10 @@ TEST(TouchFile, MissingFileIsNamed) {
 }
 
 // A replay on a bare engine: a full-window listener notes the frame each event came in.
-class TouchReplay : public ::testing::Test {
+class TouchReplay : public core_test::CoreFixture {
 protected:
     void SetUp() override {
-        eng::HostOptions options;
-        options.call_app_init = false;
-        host = std::make_unique<eng::Host>(options);
-        eng::director().view()->set_design_resolution({1024, 768}, eng::ResolutionPolicy::ExactFit);
-        auto scene = eng::Scene::create();
-        eng::director().run_with_scene(scene);
+        CoreFixture::SetUp();
         auto l = eng::TouchListener::create();
         l->on_began = [this](eng::Touch& t, eng::Event&) { return note("down", t); };
         l->on_moved = [this](eng::Touch& t, eng::Event&) { note("move", t); };
@@ -134,7 +130,6 @@ protected:
                    std::to_string(int(std::lround(t.location().x))) + ") ";
         return true;
     }
-    std::unique_ptr<eng::Host> host;
     std::string journal;
 };
 
