@@ -64,7 +64,7 @@ void FlowerHouseView::SetMood(const char* animation) { Rabbit->set_animation(0, 
 
 bool FlowerHouseView::IsOutOnWalk() const {
     const float x = Rabbit->x();
-    return x >= kOutOnWalkMinX && x <= kOutOnWalkMaxX;
+    return x > kHomeX && x <= kOutOnWalkMaxX;
 }
 
 // A walk cut short also silences its footsteps.

@@ -169,9 +169,10 @@ inline constexpr const char* kAnimWatching = kit::kWatchHappyAnim;
 inline constexpr const char* kAnimSad = kit::kSadAnim;
 inline constexpr Vec2 kWalkAwayPoint{734, 166};
 inline constexpr Vec2 kWalkHomePoint{184, 166};
-inline constexpr float kOutOnWalkMinX = 185;        // x from 185 to 734 inclusive: out on a walk
-inline constexpr float kOutOnWalkMaxX = 734;
+// At home at x 184 or less; out on the walk right of it, up to x 734 inclusive: no x is
+// neither, or a rabbit stopped a fraction right of home would never cheer again.
 inline constexpr float kHomeX = 184;
+inline constexpr float kOutOnWalkMaxX = 734;
 inline constexpr float kWalkTime = 4;
 inline constexpr float kHurryHomeTime = 0.7f;
 inline constexpr int kWalkPauseMin = 1, kWalkPauseMax = 6;

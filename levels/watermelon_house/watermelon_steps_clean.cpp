@@ -51,7 +51,8 @@ void WaterMelon_View::TapLeaf() {
         });
         return;
     }
-    Puppy->set_scale_x(kPuppyScaleX);
+    // A walk still under way would move the puppy off its place again before the cheer.
+    StopPuppy();  // faces left
     Puppy->set_position(kPuppyAfterLeaves);
     ArmReaction(mode::kCheer, kArmCheerSoon);
     ItemCount = 0;

@@ -168,7 +168,7 @@ TEST_F(FlowerSceneTest, CheerOnAWalkBringsTheRabbitHomeAtHomeItOnlyStands) {
     for (int i = 0; i < 200 && test_view().random_anim_no() != 2; ++i) view().RandomAnimation(0);
     ASSERT_EQ(test_view().random_anim_no(), 2) << "a walk";
     host().advance(2);
-    ASSERT_GT(rabbit->x(), fl::kOutOnWalkMinX);
+    ASSERT_GT(rabbit->x(), fl::kHomeX);
     ASSERT_LT(rabbit->x(), fl::kOutOnWalkMaxX);
     const int laughs = PlayCount(fl::kLaughSound);
     view().ToolComplateAnimation();
@@ -202,6 +202,32 @@ TEST_F(FlowerSceneTest, IdleOnAWalkBringsTheRabbitHomeSad) {
     EXPECT_FLOAT_EQ(rabbit->x(), fl::kHomeX);
     EXPECT_EQ(rabbit->current_animation(0), fl::kAnimSad);
     for (const auto& s : eng::audio::playing()) EXPECT_NE(s.file, fl::kWalkSound) << "no footsteps left playing";
+}
+
+// The sad face falling due in the last frame of a hurry home used to leave the rabbit at
+// x 184.6, neither home nor out on the walk: it never cheered or changed mood again.
+TEST_F(FlowerSceneTest, SadInTheLastFrameOfAHurryHomeStillGetsItHome) {
+    constexpr int kHurryFrames = 42;  // 0.7 s
+    PlaySteps(3);
+    ASSERT_TRUE(WaitState(st::kTweezersPick));
+    host().advance(0.3);
+    for (int i = 0; i < 200 && test_view().random_anim_no() != 2; ++i) view().RandomAnimation(0);
+    ASSERT_EQ(test_view().random_anim_no(), 2) << "a walk";
+    view().unschedule("IdelAnimation");
+    eng::SkeletonNode* rabbit = game_test::SceneNode(test_view().rabbit());
+    rabbit->stop_all_actions();
+    rabbit->set_position(fl::kHomeX + 0.6f * kHurryFrames, fl::kWalkHomePoint.y);
+    view().ToolComplateAnimation();  // a step done: home in a hurry to cheer
+    for (int i = 0; i < kHurryFrames - 1; ++i) host().step();
+    ASSERT_GT(rabbit->x(), fl::kHomeX);
+    ASSERT_LT(rabbit->x(), fl::kHomeX + 1);
+    view().IdelAnimation(0);  // the idle timer's call, due in this frame
+    host().advance(1);
+    EXPECT_EQ(rabbit->x(), fl::kWalkHomePoint.x) << "home, sad";
+    EXPECT_EQ(rabbit->current_animation(0), fl::kAnimSad);
+    host().tap({900, 700});  // the sky: nothing to pick
+    host().advance(0.25);
+    EXPECT_NE(rabbit->current_animation(0), fl::kAnimSad) << "a touch brings the moods back";
 }
 
 }  // namespace

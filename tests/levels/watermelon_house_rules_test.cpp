@@ -75,6 +75,47 @@ TEST_F(WatermelonSceneTest, LeavesTappedThirtyFramesApartCutTheWalkAndItsStepsSt
     EXPECT_FALSE(IsLooping(wm::kWalkSound)) << "the cheer cut the walk: its steps stop with it";
 }
 
+// The eleventh leaf leaves the puppy at its after-leaves place, facing left, wherever the
+// first walk had taken it. Fault guarded: with the walk still moving at the eleventh leaf,
+// the walk's last 0.1 s before the cheer moved it off that place again (taps 30 frames apart
+// left it at (701, 277)).
+struct LeafSpacingCase {
+    const char* name;
+    int frames_between_taps;  // 30 is the quickest the leaves take
+};
+void PrintTo(const LeafSpacingCase& c, std::ostream* os) { *os << c.name; }
+
+class WatermelonLeafSpacingTest : public WatermelonSceneTest, public ::testing::WithParamInterface<LeafSpacingCase> {};
+
+TEST_P(WatermelonLeafSpacingTest, TheEleventhLeafLeavesThePuppyAtItsAfterLeavesPlace) {
+    const int spacing = GetParam().frames_between_taps;
+    host().advance(kOpening + 0.1);
+    for (int k = 1; k <= wm::kLeaves; ++k) {
+        host().tap(LeafAt(k));  // two frames
+        ASSERT_EQ(test_view().leaf(k)->tag(), wm::kLeafGone) << "leaf " << k;
+        if (k < wm::kLeaves)
+            for (int f = 2; f < spacing; ++f) host().step();
+    }
+    const eng::SkeletonNode* puppy = test_view().puppy();
+    for (int f = 0; f < 30; ++f) {  // through the cheer, 0.1 s after the tap
+        host().step();
+        ASSERT_EQ(puppy->position(), wm::kPuppyAfterLeaves)
+            << "at (" << puppy->x() << ", " << puppy->y() << ") " << f + 1 << " frames after the eleventh leaf";
+    }
+    EXPECT_EQ(puppy->current_animation(0), kit::kHappyJumpAnim);
+    EXPECT_FLOAT_EQ(puppy->scale_x(), wm::kPuppyScaleX) << "facing left";
+    EXPECT_FALSE(IsLooping(wm::kWalkSound));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spacings, WatermelonLeafSpacingTest,
+    ::testing::Values(LeafSpacingCase{"OnTheWayBack30", 30},     // on the walk's second leg
+                      LeafSpacingCase{"Watching32", 32},         // standing, watching
+                      LeafSpacingCase{"OnTheWayHome45", 45},     // on the last leg
+                      LeafSpacingCase{"OnTheWayHome52", 52},     // near its end
+                      LeafSpacingCase{"WalkOver60", 60}),        // the walk already over
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WatermelonSceneTest, TwoArmingsWithinTheFirstDelayPlayOnlyTheSecond) {
     view().ArmReaction(wm::mode::kSad, 3, false);
     host().advance(1);
