@@ -138,20 +138,26 @@ TEST(CoreHostLaunch, WithoutTheGamesHookTheHostStillMakesAView) {
     EXPECT_EQ(eng::director().view()->frame_size(), (eng::Size{1280, 720}));
 }
 
-class CoreHost : public CoreFixture {};
+class CoreHost : public CoreFixture {
+protected:
+    // A listener on the whole scene that writes "<phase><finger> " to `seen`: b, m, e, c.
+    void journal_touches() {
+        auto l = eng::TouchListener::create();
+        l->on_began = [this](eng::Touch& t, eng::Event&) { return note('b', t), true; };
+        l->on_moved = [this](eng::Touch& t, eng::Event&) { note('m', t); };
+        l->on_ended = [this](eng::Touch& t, eng::Event&) { note('e', t); };
+        l->on_cancelled = [this](eng::Touch& t, eng::Event&) { note('c', t); };
+        scene->add_touch_listener(l);
+    }
+    void note(char phase, const eng::Touch& t) { seen += phase + std::to_string(t.id()) + " "; }
+
+    std::string seen;
+};
 
 // A view the platform shows over the game's own keeps every touch that begins on it, each
 // finger apart, until that finger lifts or is cancelled; the game keeps what begins on it.
 TEST_F(CoreHost, APlatformViewTakesTheTouchesThatBeginOnIt) {
-    std::string seen;
-    auto l = eng::TouchListener::create();
-    l->on_began = [&](eng::Touch& t, eng::Event&) {
-        seen += "b" + std::to_string(t.id()) + " ";
-        return true;
-    };
-    l->on_moved = [&](eng::Touch& t, eng::Event&) { seen += "m" + std::to_string(t.id()) + " "; };
-    l->on_ended = [&](eng::Touch& t, eng::Event&) { seen += "e" + std::to_string(t.id()) + " "; };
-    scene->add_touch_listener(l);
+    journal_touches();
     eng::native_views::show("strip", {.left = 0, .top = 0, .width = 1920, .height = 300});  // 213 design units
     host->touch_down({100, 700});      // on the strip
     host->touch_move({100, 100});      // off it: still the strip's
@@ -173,16 +179,7 @@ TEST_F(CoreHost, APlatformViewTakesTheTouchesThatBeginOnIt) {
 // Going to the background, a phone cancels the fingers that are down and delivers nothing
 // until the app is back; a finger's gesture that began before then stays over.
 TEST_F(CoreHost, TheBackgroundCancelsTheFingersDownAndHearsNothing) {
-    std::string seen;
-    auto l = eng::TouchListener::create();
-    l->on_began = [&](eng::Touch& t, eng::Event&) {
-        seen += "b" + std::to_string(t.id()) + " ";
-        return true;
-    };
-    l->on_moved = [&](eng::Touch& t, eng::Event&) { seen += "m" + std::to_string(t.id()) + " "; };
-    l->on_ended = [&](eng::Touch& t, eng::Event&) { seen += "e" + std::to_string(t.id()) + " "; };
-    l->on_cancelled = [&](eng::Touch& t, eng::Event&) { seen += "c" + std::to_string(t.id()) + " "; };
-    scene->add_touch_listener(l);
+    journal_touches();
     auto keys = eng::KeyboardListener::create();
     keys->on_pressed = [&](eng::KeyCode, eng::Event&) { seen += "k "; };
     scene->add_keyboard_listener(keys);
