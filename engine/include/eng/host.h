@@ -44,10 +44,10 @@ public:
 
     // ---- lifecycle ----
     // As a phone does: going to the background cancels the fingers that are down (the
-    // game's listeners get a cancel), and what is sent while away reaches nobody.
+    // game's listeners get the cancel in the first frame after the return, as all input
+    // waits for a frame), and what is sent while away reaches nobody.
     void enter_background();
     void enter_foreground();
-    bool is_in_background() const { return in_background_; }
 
     // ---- touches (design-space points; converted to device pixels as a device sends) ----
     // Finger 0 unless named. A touch that begins on a view the platform shows over the
