@@ -51,51 +51,32 @@ struct Options {
     int view_width = 0, view_height = 0;  // 0: fit the frame into kDefaultFit
 };
 
-std::optional<Options> parse_options(int argc, char** argv, bool& help) {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            help = true;
-            return std::nullopt;
-        }
-        if (i + 1 >= argc) {
-            std::cerr << "lumbrisk_play: " << arg << " needs a value (or is unknown)\n";
-            return std::nullopt;
-        }
-        const std::string_view value = argv[++i];
-        std::string error;
-        const DeviceOption device = TakeDeviceOption(arg, value, o.host, o.banner, error);
-        if (device == DeviceOption::Bad) {
-            std::cerr << "lumbrisk_play: " << error << "\n";
-            return std::nullopt;
-        }
-        if (device == DeviceOption::Taken) continue;
-        if (arg == "--record") {
-            o.record = value;
-        } else if (arg == "--snapshots") {
-            o.snapshots = value;
-        } else if (arg == "--window") {
-            eng::HostOptions size;
-            int unused = 0;
-            if (TakeDeviceOption("--frame", value, size, unused, error) != DeviceOption::Taken) {
-                std::cerr << "lumbrisk_play: bad value for --window: '" << value << "'\n";
-                return std::nullopt;
-            }
-            o.view_width = int(size.frame_size.width);
-            o.view_height = int(size.frame_size.height);
-        } else {
-            std::cerr << "lumbrisk_play: unknown option " << arg << "\n";
-            return std::nullopt;
-        }
+// The tool's own options, after the device options.
+OptionRead take_option(Options& o, std::string_view arg, std::string_view value, std::string& error) {
+    if (arg == "--record") {
+        o.record = value;
+    } else if (arg == "--snapshots") {
+        o.snapshots = value;
+    } else if (arg == "--window") {
+        eng::HostOptions size;  // the window's size reads as a frame does
+        int unused = 0;
+        if (TakeDeviceOption("--frame", value, size, unused, error) != OptionRead::Taken)
+            return error = BadValue(arg, value), OptionRead::Bad;
+        o.view_width = int(size.frame_size.width);
+        o.view_height = int(size.frame_size.height);
+    } else {
+        return OptionRead::NotOurs;
     }
-    if (o.view_width == 0) {
-        const eng::Size f = o.host.frame_size;
-        const double scale = std::min({1.0, double(kDefaultFit.width / f.width), double(kDefaultFit.height / f.height)});
-        o.view_width = std::max(1, int(f.width * scale));
-        o.view_height = std::max(1, int(f.height * scale));
-    }
-    return o;
+    return OptionRead::Taken;
+}
+
+// Without a --window, the frame scaled down to fit kDefaultFit.
+void fit_window(Options& o) {
+    if (o.view_width != 0) return;
+    const eng::Size f = o.host.frame_size;
+    const double scale = std::min({1.0, double(kDefaultFit.width / f.width), double(kDefaultFit.height / f.height)});
+    o.view_width = std::max(1, int(f.width * scale));
+    o.view_height = std::max(1, int(f.height * scale));
 }
 
 bool has_display() {
@@ -183,12 +164,13 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool help = false;
-    const auto options = parse_options(argc, argv, help);
-    if (!options) {
-        (help ? std::cout : std::cerr) << kUsage;
-        return help ? 0 : 2;
-    }
+    Options options;
+    if (const auto exit_code = ReadCommandLine(argc, argv, "lumbrisk_play", kUsage, options.host, options.banner,
+                                               [&](std::string_view arg, std::string_view value, std::string& error) {
+                                                   return take_option(options, arg, value, error);
+                                               }))
+        return *exit_code;
+    fit_window(options);
     if (!has_display()) {
         std::cerr << "lumbrisk_play: no display to open a window on (DISPLAY is not set); "
                      "try xvfb-run, or ./scripts/run.sh to play headless\n";
@@ -198,16 +180,16 @@ int main(int argc, char** argv) {
         std::cerr << "lumbrisk_play: no display: " << SDL_GetError() << "\n";
         return 2;
     }
-    const eng::Size frame = options->host.frame_size;
+    const eng::Size frame = options.host.frame_size;
     std::string error;
-    auto window = PlayWindow::open(frame, options->view_width, options->view_height, error);
+    auto window = PlayWindow::open(frame, options.view_width, options.view_height, error);
     if (!window) {
         std::cerr << "lumbrisk_play: no display: cannot open a window: " << error << "\n";
         SDL_Quit();
         return 2;
     }
     TouchRecord record;
-    if (!options->record.empty() && !record.open(options->record, frame, options->banner, options->host.seed, error)) {
+    if (!options.record.empty() && !record.open(options.record, frame, options.banner, options.host.seed, error)) {
         std::cerr << "lumbrisk_play: the touch record: " << error << "\n";
         window.reset();
         SDL_Quit();
@@ -217,17 +199,17 @@ int main(int argc, char** argv) {
     // The simulated ad side, as in the main run: an interstitial and an icon ad ready.
     SetSimulatedAnswers({.isIconLoaded = "YES",
                          .isLoadinterstitialAd = "YES",
-                         .bannerHeight = std::to_string(options->banner)});
+                         .bannerHeight = std::to_string(options.banner)});
     ClearBridgeCalls();
     std::printf("Lumbrisk window: %.0f x %.0f device in a %d x %d view, banner %d px, seed %llu; "
                 "mouse = finger, Escape = back, F12 = snapshot\n",
-                frame.width, frame.height, options->view_width, options->view_height, options->banner,
-                static_cast<unsigned long long>(options->host.seed));
+                frame.width, frame.height, options.view_width, options.view_height, options.banner,
+                static_cast<unsigned long long>(options.host.seed));
     std::fflush(stdout);
 
     {
-        eng::Host host(options->host);
-        render::Renderer renderer(render::Settings{.asset_folder = options->host.asset_folder});
+        eng::Host host(options.host);
+        render::Renderer renderer(render::Settings{.asset_folder = options.host.asset_folder});
         render::Image picture;
         std::unique_ptr<SnapshotWriter> snapshots;
         Finger finger(host, *window, record);
@@ -248,17 +230,17 @@ int main(int argc, char** argv) {
                     record.add(back);
                     SendTouchEvent(host, back);
                 } else if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F12) {
-                    if (!snapshots) snapshots = SnapshotWriter::open({.folder = options->snapshots,
-                                                                      .asset_folder = options->host.asset_folder,
-                                                                      .banner_height = options->banner},
+                    if (!snapshots) snapshots = SnapshotWriter::open({.folder = options.snapshots,
+                                                                      .asset_folder = options.host.asset_folder,
+                                                                      .banner_height = options.banner},
                                                                      error);
                     const std::string file = snapshots ? snapshots->take(host.time(), screen, "F12") : "";
                     if (!file.empty() && snapshots->finish())
-                        std::printf("%s  snapshot %s/%s\n", seconds(host.time()).c_str(), options->snapshots.c_str(),
+                        std::printf("%s  snapshot %s/%s\n", seconds(host.time()).c_str(), options.snapshots.c_str(),
                                     file.c_str());
                     else
                         std::fprintf(stderr, "lumbrisk_play: cannot write a snapshot in '%s'\n",
-                                     options->snapshots.c_str());
+                                     options.snapshots.c_str());
                     std::fflush(stdout);
                 } else if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_MOUSEMOTION) {
                     inbox.push_back(e);
@@ -284,7 +266,7 @@ int main(int argc, char** argv) {
                 std::printf("%s  %s\n", seconds(host.time()).c_str(), screen.c_str());
                 std::fflush(stdout);
             }
-            renderer.draw(eng::director(), AdOverlays(frame, options->banner), picture);
+            renderer.draw(eng::director(), AdOverlays(frame, options.banner), picture);
             ++fps_frames;
             const double elapsed = (now - fps_since) / double(SDL_GetPerformanceFrequency());
             if (elapsed >= 1) {

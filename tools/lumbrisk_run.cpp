@@ -50,50 +50,24 @@ struct Options {
     std::string replay;  // a touch file; empty: the whole game
 };
 
-// Returns the options, or prints why not and gives nullopt.
-std::optional<Options> parse_options(int argc, char** argv, bool& help) {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            help = true;
-            return std::nullopt;
-        }
-        if (i + 1 >= argc) {
-            std::cerr << "lumbrisk_run: " << arg << " needs a value (or is unknown)\n";
-            return std::nullopt;
-        }
-        const std::string_view value = argv[++i];
-        auto bad = [&] {
-            std::cerr << "lumbrisk_run: bad value for " << arg << ": '" << value << "'\n";
-            return std::nullopt;
-        };
-        std::string error;
-        const DeviceOption device = TakeDeviceOption(arg, value, o.host, o.banner, error);
-        if (device == DeviceOption::Bad) {
-            std::cerr << "lumbrisk_run: " << error << "\n";
-            return std::nullopt;
-        }
-        if (device == DeviceOption::Taken) {
-            continue;
-        } else if (arg == "--replay") {
-            o.replay = value;
-        } else if (arg == "--transcript") {
-            o.transcript = value;
-        } else if (arg == "--snapshots") {
-            o.snapshots = value;
-        } else if (arg == "--timeout") {
-            char* end = nullptr;
-            const std::string v(value);
-            const double s = std::strtod(v.c_str(), &end);
-            if (end == v.c_str() || *end != '\0' || !(s > 0) || s > 1e6) return bad();
-            o.timeout = s;
-        } else {
-            std::cerr << "lumbrisk_run: unknown option " << arg << "\n";
-            return std::nullopt;
-        }
+// The tool's own options, after the device options.
+OptionRead take_option(Options& o, std::string_view arg, std::string_view value, std::string& error) {
+    if (arg == "--replay") {
+        o.replay = value;
+    } else if (arg == "--transcript") {
+        o.transcript = value;
+    } else if (arg == "--snapshots") {
+        o.snapshots = value;
+    } else if (arg == "--timeout") {
+        char* end = nullptr;
+        const std::string v(value);
+        const double s = std::strtod(v.c_str(), &end);
+        if (end == v.c_str() || *end != '\0' || !(s > 0) || s > 1e6) return error = BadValue(arg, value), OptionRead::Bad;
+        o.timeout = s;
+    } else {
+        return OptionRead::NotOurs;
     }
-    return o;
+    return OptionRead::Taken;
 }
 
 std::string seconds(double t) {
@@ -202,34 +176,34 @@ int replay(const std::string& path, std::ofstream& transcript) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool help = false;
-    const auto options = parse_options(argc, argv, help);
-    if (!options) {
-        (help ? std::cout : std::cerr) << kUsage;
-        return help ? 0 : 2;
-    }
+    Options options;
+    if (const auto exit_code = ReadCommandLine(argc, argv, "lumbrisk_run", kUsage, options.host, options.banner,
+                                               [&](std::string_view arg, std::string_view value, std::string& error) {
+                                                   return take_option(options, arg, value, error);
+                                               }))
+        return *exit_code;
 
     std::ofstream transcript;
-    if (!options->transcript.empty()) {
-        transcript.open(options->transcript);
+    if (!options.transcript.empty()) {
+        transcript.open(options.transcript);
         if (!transcript) {
-            std::cerr << "lumbrisk_run: cannot write the transcript '" << options->transcript << "'\n";
+            std::cerr << "lumbrisk_run: cannot write the transcript '" << options.transcript << "'\n";
             return 2;
         }
     }
 
-    if (!options->replay.empty()) return replay(options->replay, transcript);
+    if (!options.replay.empty()) return replay(options.replay, transcript);
 
     // The simulated ad side: an interstitial and an icon ad ready, the banner as asked.
     SetSimulatedAnswers({.isIconLoaded = "YES",
                          .isLoadinterstitialAd = "YES",
-                         .bannerHeight = std::to_string(options->banner)});
+                         .bannerHeight = std::to_string(options.banner)});
     ClearBridgeCalls();
 
-    const eng::Size frame = options->host.frame_size;
+    const eng::Size frame = options.host.frame_size;
     std::printf("Lumbrisk main run: %.0f x %.0f device, banner %d px, seed %llu, %s\n", frame.width, frame.height,
-                options->banner, static_cast<unsigned long long>(options->host.seed),
-                options->host.asset_folder.empty() ? "no asset folder" : options->host.asset_folder.c_str());
+                options.banner, static_cast<unsigned long long>(options.host.seed),
+                options.host.asset_folder.empty() ? "no asset folder" : options.host.asset_folder.c_str());
 
     // Log lines go to the transcript, not between the screen lines.
     int warnings = 0;
@@ -242,17 +216,17 @@ int main(int argc, char** argv) {
     });
 
     const auto wall_start = std::chrono::steady_clock::now();
-    eng::Host host(options->host);
-    Player p(host, options->timeout);
+    eng::Host host(options.host);
+    Player p(host, options.timeout);
     player = &p;
     ProgressLine progress;
     int screens = 0;
     SceneRecord scene;
     std::unique_ptr<SnapshotWriter> snapshots;
-    if (!options->snapshots.empty()) {
+    if (!options.snapshots.empty()) {
         std::string error;
-        snapshots = SnapshotWriter::open({.folder = options->snapshots, .asset_folder = options->host.asset_folder,
-                                          .banner_height = options->banner},
+        snapshots = SnapshotWriter::open({.folder = options.snapshots, .asset_folder = options.host.asset_folder,
+                                          .banner_height = options.banner},
                                          error);
         if (!snapshots) {
             std::cerr << "lumbrisk_run: " << error << "\n";

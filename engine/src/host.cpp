@@ -124,6 +124,11 @@ double Host::time() const { return director().time(); }
 
 void Host::enter_background() {
     notify(Input::Background);
+    // The platform cancels the fingers that are down; those on a platform view end there.
+    for (const FingerDown& f : game_fingers_) director().touch_cancelled(f.finger, to_view(f.at));
+    game_fingers_.clear();
+    native_view_fingers_.clear();
+    in_background_ = true;
     if (Application* app = Application::instance())
         app->did_enter_background();
     else
@@ -133,6 +138,13 @@ void Host::enter_background() {
 
 void Host::enter_foreground() {
     notify(Input::Foreground);
+    in_background_ = false;
+    // Debug, not a warning: touching a phone whose app is away is no fault of anyone's,
+    // but a developer wondering where a touch went finds it here, once a stay.
+    if (dropped_in_background_ > 0)
+        log::debug("Host", std::to_string(dropped_in_background_) +
+                               " touches and keys sent while in the background reached nobody");
+    dropped_in_background_ = 0;
     if (Application* app = Application::instance())
         app->will_enter_foreground();
     else
@@ -145,8 +157,20 @@ bool Host::taken_by_native_view(int finger) const {
     return std::find(native_view_fingers_.begin(), native_view_fingers_.end(), finger) != native_view_fingers_.end();
 }
 
+Vec2* Host::game_finger(int finger) {
+    const auto f = std::find_if(game_fingers_.begin(), game_fingers_.end(),
+                                [finger](const FingerDown& d) { return d.finger == finger; });
+    return f == game_fingers_.end() ? nullptr : &f->at;
+}
+
+bool Host::dropped_in_background() {
+    if (in_background_) ++dropped_in_background_;
+    return in_background_;
+}
+
 void Host::touch_down(Vec2 p, int finger) {
     notify(Input::Down, p, finger);
+    if (dropped_in_background()) return;
     const Vec2 at = to_view(p);
     if (taken_by_native_view(finger)) return;
     if (const std::string view = native_views::at(at); !view.empty()) {
@@ -155,32 +179,47 @@ void Host::touch_down(Vec2 p, int finger) {
         log::info("Host", "a touch on the " + view + " view");
         return;
     }
+    if (Vec2* last = game_finger(finger))
+        *last = p;
+    else
+        game_fingers_.push_back({finger, p});
     director().touch_began(finger, at);
 }
 
 void Host::touch_move(Vec2 p, int finger) {
     notify(Input::Move, p, finger);
-    if (!taken_by_native_view(finger)) director().touch_moved(finger, to_view(p));
+    if (dropped_in_background()) return;
+    Vec2* last = game_finger(finger);
+    if (!last) return;
+    *last = p;
+    director().touch_moved(finger, to_view(p));
 }
 
 void Host::touch_up(Vec2 p, int finger) {
     notify(Input::Up, p, finger);
-    if (taken_by_native_view(finger))
+    if (dropped_in_background()) return;
+    if (taken_by_native_view(finger)) {
         std::erase(native_view_fingers_, finger);
-    else
+    } else if (game_finger(finger)) {
+        std::erase_if(game_fingers_, [finger](const FingerDown& d) { return d.finger == finger; });
         director().touch_ended(finger, to_view(p));
+    }
 }
 
 void Host::touch_cancel(Vec2 p, int finger) {
     notify(Input::Cancel, p, finger);
-    if (taken_by_native_view(finger))
+    if (dropped_in_background()) return;
+    if (taken_by_native_view(finger)) {
         std::erase(native_view_fingers_, finger);
-    else
+    } else if (game_finger(finger)) {
+        std::erase_if(game_fingers_, [finger](const FingerDown& d) { return d.finger == finger; });
         director().touch_cancelled(finger, to_view(p));
+    }
 }
 
 void Host::press_back() {
     notify(Input::Back);
+    if (dropped_in_background()) return;
     director().key_pressed(KeyCode::Back);
     director().key_released(KeyCode::Back);
 }

@@ -1,6 +1,7 @@
 // The headless host and the pieces it stands on: pictures, the application record,
 // touch helpers in design space and the queries over the running scene.
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <random>
 #include <string>
@@ -137,20 +138,26 @@ TEST(CoreHostLaunch, WithoutTheGamesHookTheHostStillMakesAView) {
     EXPECT_EQ(eng::director().view()->frame_size(), (eng::Size{1280, 720}));
 }
 
-class CoreHost : public CoreFixture {};
+class CoreHost : public CoreFixture {
+protected:
+    // A listener on the whole scene that writes "<phase><finger> " to `seen`: b, m, e, c.
+    void journal_touches() {
+        auto l = eng::TouchListener::create();
+        l->on_began = [this](eng::Touch& t, eng::Event&) { return note('b', t), true; };
+        l->on_moved = [this](eng::Touch& t, eng::Event&) { note('m', t); };
+        l->on_ended = [this](eng::Touch& t, eng::Event&) { note('e', t); };
+        l->on_cancelled = [this](eng::Touch& t, eng::Event&) { note('c', t); };
+        scene->add_touch_listener(l);
+    }
+    void note(char phase, const eng::Touch& t) { seen += phase + std::to_string(t.id()) + " "; }
+
+    std::string seen;
+};
 
 // A view the platform shows over the game's own keeps every touch that begins on it, each
 // finger apart, until that finger lifts or is cancelled; the game keeps what begins on it.
 TEST_F(CoreHost, APlatformViewTakesTheTouchesThatBeginOnIt) {
-    std::string seen;
-    auto l = eng::TouchListener::create();
-    l->on_began = [&](eng::Touch& t, eng::Event&) {
-        seen += "b" + std::to_string(t.id()) + " ";
-        return true;
-    };
-    l->on_moved = [&](eng::Touch& t, eng::Event&) { seen += "m" + std::to_string(t.id()) + " "; };
-    l->on_ended = [&](eng::Touch& t, eng::Event&) { seen += "e" + std::to_string(t.id()) + " "; };
-    scene->add_touch_listener(l);
+    journal_touches();
     eng::native_views::show("strip", {.left = 0, .top = 0, .width = 1920, .height = 300});  // 213 design units
     host->touch_down({100, 700});      // on the strip
     host->touch_move({100, 100});      // off it: still the strip's
@@ -167,6 +174,91 @@ TEST_F(CoreHost, APlatformViewTakesTheTouchesThatBeginOnIt) {
     host->tap({100, 700});
     EXPECT_EQ(seen, "b1 m1 e1 b0 e0 ") << "a cancel frees the finger; a hidden view takes nothing";
     EXPECT_EQ(host->native_view_touches(), 2);
+}
+
+// Going to the background, a phone cancels the fingers that are down and delivers nothing
+// until the app is back; a finger's gesture that began before then stays over.
+TEST_F(CoreHost, TheBackgroundCancelsTheFingersDownAndHearsNothing) {
+    journal_touches();
+    auto keys = eng::KeyboardListener::create();
+    keys->on_pressed = [&](eng::KeyCode, eng::Event&) { seen += "k "; };
+    scene->add_keyboard_listener(keys);
+    const Vec2 game{100, 100}, strip{100, 700};
+
+    struct Case {
+        const char* fault;
+        std::function<void(eng::Host&)> play;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"a finger down when going away is never cancelled, and holds the game's one finger for good",
+         [&](eng::Host& h) {
+             h.touch_down(game);
+             h.step();
+             h.enter_background();
+             h.enter_foreground();
+             h.step();
+         },
+         "b0 c0 "},
+        {"touches and keys sent while away wait in the queue and arrive on return",
+         [&](eng::Host& h) {
+             h.enter_background();
+             h.touch_down(game);
+             h.step();
+             h.touch_move(game + Vec2{10, 0});
+             h.touch_up(game);
+             h.press_back();
+             h.enter_foreground();
+             h.step();
+         },
+         ""},
+        {"a finger down before going away moves and lifts after the return as if nothing happened",
+         [&](eng::Host& h) {
+             h.touch_down(game);
+             h.step();
+             h.enter_background();
+             h.touch_move(game + Vec2{10, 0});
+             h.enter_foreground();
+             h.touch_move(game + Vec2{20, 0});
+             h.step();
+             h.touch_up(game + Vec2{20, 0});
+             h.step();
+         },
+         "b0 c0 "},
+        {"a finger down while away is taken for the game's when it lifts after the return",
+         [&](eng::Host& h) {
+             h.enter_background();
+             h.touch_down(game, 1);
+             h.enter_foreground();
+             h.touch_move(game, 1);
+             h.touch_up(game, 1);
+             h.step();
+         },
+         ""},
+        {"a finger on the banner when going away keeps the banner's hold on that finger after the return",
+         [&](eng::Host& h) {
+             eng::native_views::show("strip", {.left = 0, .top = 0, .width = 1920, .height = 300});
+             h.touch_down(strip);
+             h.enter_background();
+             h.enter_foreground();
+             eng::native_views::hide("strip");
+             h.touch_down(game);
+             h.step();
+         },
+         "b0 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        seen.clear();
+        c.play(*host);
+        EXPECT_EQ(seen, c.seen);
+        // Whatever came before, the app is back and the next tap is the game's.
+        host->touch_cancel(game);
+        host->step();
+        seen.clear();
+        host->tap({200, 200});
+        EXPECT_EQ(seen, "b0 e0 ");
+    }
 }
 
 // The banner squeeze is a node scale; the host's design points still land on the

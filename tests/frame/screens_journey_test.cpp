@@ -1,6 +1,8 @@
 // The frame played end to end through touches only: launch, splash, main menu, level map,
 // a level, Next, the loading screen and the next level; and the way out of a level.
+#include "eng/native_views.h"
 #include "frame/screens_fixture.h"
+#include "screens/level_screen.h"
 
 namespace screens_test {
 namespace {
@@ -111,6 +113,29 @@ TEST_F(ScreensJourneyTest, LeavingALevelNoResumesItAndYesOpensTheLevelMap) {
     EXPECT_TRUE(eng::audio::is_loop(soundbg));
     EXPECT_EQ(eng::audio::state(music), eng::audio::State::Stopped);
     EXPECT_EQ(screens_.back(), "level map (LevelScreen)");
+}
+
+// A 300 px banner on a 1024 x 768 phone would hide the map's top row and its home button,
+// and the map is never squeezed: it is never under the banner. Each button opens its level
+// by a tap, the first on the road from the main menu, the rest on the road from a level
+// whose popup's No had brought the banner up.
+TEST_F(ScreensJourneyTest, UnderATallBannerEveryLevelButtonOfTheMapOpensItsLevel) {
+    SimulatedAnswers answers = AdsReady();
+    answers.bannerHeight = "300";
+    eng::HostOptions phone;
+    phone.frame_size = {1024, 768};
+    Player& p = Launch(answers, phone);
+    ReachLevelMap();
+    constexpr eng::Vec2 kUnderTheBanner{512, 150};  // device pixels, origin top left
+    for (int level = 1; level <= LevelScreen::kLevelCount; ++level) {
+        SCOPED_TRACE("level button " + std::to_string(level));
+        EXPECT_EQ(eng::native_views::at(kUnderTheBanner), "") << "the banner stands over the map";
+        ASSERT_TRUE(OpenLevelFromMap(p, level)) << p.failure();
+        EXPECT_EQ(screens_.back(), "level " + std::to_string(level) + " " + kLevelStandInScreen);
+        ASSERT_TRUE(OpenLeavePopup(p) && AnswerLeavePopup(p, false)) << p.failure();
+        EXPECT_EQ(eng::native_views::at(kUnderTheBanner), "banner") << "No brings the banner back";
+        ASSERT_TRUE(OpenLeavePopup(p) && AnswerLeavePopup(p, true)) << p.failure();
+    }
 }
 
 }  // namespace

@@ -150,13 +150,14 @@ TEST_F(TouchReplay, EachEventComesInTheFrameItsTimeNames) {
 
 TEST_F(TouchReplay, EventsInTheBackgroundDoNotWaitForFramesThatNeverCome) {
     std::string error;
-    const auto f = ParseTouchFile("lumbrisk-touches 1\n0.1 background\n5 down 10 5\n9 foreground\n9 up 10 5\n", error);
+    const auto f = ParseTouchFile(
+        "lumbrisk-touches 1\n0.1 background\n5 down 10 5\n9 foreground\n9 up 10 5\n9 down 20 5\n9.5 up 20 5\n", error);
     ASSERT_TRUE(f) << error;
     ReplayTouchEvents(*host, f->events);  // would never end if it waited in the background
     host->step();
-    // The down waits in the queue until the first frame after the foreground; the clock
-    // runs again from there to the up's time.
-    EXPECT_EQ(journal, "7:down(10) 541:up(10) ");
+    // The touch sent while away reaches nobody, and so does the lift of that finger; the
+    // clock runs again from the foreground to the next touch's time.
+    EXPECT_EQ(journal, "541:down(20) 571:up(20) ");
 }
 
 }  // namespace

@@ -233,4 +233,11 @@ TEST_F(WindowTest, WithoutADisplayItSaysSoAndExitsTwo) {
     EXPECT_EQ(window.wait_exit(), 2);
 }
 
+// The command line is read before a window is asked for: --help answers anywhere.
+TEST_F(WindowTest, HelpNeedsNoDisplay) {
+    PlayProcess window({"--frame", "1024x768", "--help"}, /*with_display=*/false);
+    EXPECT_TRUE(window.wait_for("usage: lumbrisk_play", 5)) << window.output();
+    EXPECT_EQ(window.wait_exit(), 0);
+}
+
 }  // namespace

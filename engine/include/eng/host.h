@@ -43,18 +43,22 @@ public:
     double time() const;  // simulated seconds since launch
 
     // ---- lifecycle ----
+    // As a phone does: going to the background cancels the fingers that are down (the
+    // game's listeners get the cancel in the first frame after the return, as all input
+    // waits for a frame), and what is sent while away reaches nobody.
     void enter_background();
     void enter_foreground();
 
     // ---- touches (design-space points; converted to device pixels as a device sends) ----
     // Finger 0 unless named. A touch that begins on a view the platform shows over the
-    // game's (the ad banner) is that view's until it lifts: the game never sees it.
+    // game's (the ad banner) is that view's until it lifts: the game never sees it. The
+    // game gets the moves and the lift only of a finger whose touch-down it got.
     static constexpr int kFirstFinger = 0;
     void touch_down(Vec2 design_point, int finger = kFirstFinger);
     void touch_move(Vec2 design_point, int finger = kFirstFinger);
     void touch_up(Vec2 design_point, int finger = kFirstFinger);
     void touch_cancel(Vec2 design_point, int finger = kFirstFinger);
-    // The back key: pressed and released.
+    // The back key: pressed and released (nothing while in the background).
     void press_back();
     // Every input the host sends, as it sends it (null: none); a recorder writes these down.
     enum class Input { Down, Move, Up, Cancel, Back, Background, Foreground };
@@ -106,6 +110,10 @@ public:
 
 private:
     bool taken_by_native_view(int finger) const;
+    // The finger's last point while the game has it down; null when it has not.
+    Vec2* game_finger(int finger);
+    // True, and counted, while in the background: the input goes nowhere.
+    bool dropped_in_background();
     void notify(Input kind, Vec2 point = {}, int finger = kFirstFinger) {
         if (input_observer_) input_observer_(kind, point, finger);
     }
@@ -114,6 +122,13 @@ private:
     std::string temp_folder_;
     std::vector<int> native_view_fingers_;  // fingers that began on a platform view
     int native_view_touches_ = 0;
+    struct FingerDown {
+        int finger;
+        Vec2 at;  // design space
+    };
+    std::vector<FingerDown> game_fingers_;  // fingers down on the game, as it was told
+    bool in_background_ = false;
+    int dropped_in_background_ = 0;  // inputs sent during this stay in the background
     InputObserver input_observer_;
 };
 
