@@ -73,8 +73,13 @@ bool SpoonLies() {
     const eng::Sprite* spoon = Player::find_on_screen(Use(wm::tool::kSpoon));
     return spoon && !spoon->has_running_actions();
 }
-// The last hole of the seven shows once the spoon has scooped them all.
-bool AllScooped() { return Player::find_on_screen(eng::picture_name(wm::kHolePattern, wm::kScoops)) != nullptr; }
+// The last hole of the seven shows once the spoon has scooped them all; soon after, the
+// second half slides away with its holes and the emptied first half stays alone.
+bool AllScooped() {
+    const auto shown = [](const char* pattern, int n) { return Player::find_on_screen(eng::picture_name(pattern, n)) != nullptr; };
+    return shown(wm::kHolePattern, wm::kScoops) ||
+           (shown(wm::kHolePattern, 1) && shown(wm::kCloseUpPattern, 1) && !shown(wm::kCloseUpPattern, 2));
+}
 bool HalfWaitsForTap() {
     return AllScooped() && !Player::find_on_screen(Use(wm::tool::kSpoon)) && Player::find_on_screen(eng::picture_name(wm::kCloseUpPattern, 1)) &&
            !Player::find_on_screen(wm::kFlippedPicture);
