@@ -17,9 +17,10 @@ namespace {
 
 using Kind = TrialScreen::Kind;
 
-// A player that could not go on is not yet a fault: the players still count their own
-// steps and lose their place when a burst has done part of a step.
-constexpr bool kRequireFinish = false;
+// A player that could not go on fails the case too: the players take a level over in any
+// state a burst leaves, so a lost player is a level that cannot be finished, or a player
+// to mend.
+constexpr bool kRequireFinish = true;
 constexpr uint64_t kSuiteSeed = 20261227;
 // Bursts per level and per frame screen, in rows of kRowCases so that each CTest test
 // stays short under the sanitizers and the rows run side by side.
@@ -66,7 +67,7 @@ TEST_P(RandomTouchTest, EveryBurstLeavesTheGoalReachable) {
     std::string summary;
     for (const auto& [outcome, n] : counts) summary += std::string(TrialOutcomeName(outcome)) + " " + std::to_string(n) + "; ";
     std::cout << row.name << ": " << summary << "\n";
-    EXPECT_EQ(counts[TrialOutcome::Crash] + counts[TrialOutcome::Dead], 0);
+    EXPECT_EQ(counts[TrialOutcome::Finished], kRowCases);
 }
 
 // What a trial sent plays again exactly: the same outcome, for the same reason, at the same
