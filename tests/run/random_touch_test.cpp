@@ -94,6 +94,53 @@ TEST(RandomTouchReplay, ATrialsEventsPlayAgainExactly) {
     eng::log::set_echo(true);
 }
 
+// How a burst may end, as touch files that once left a level's player unable to go on:
+// the hand-over takes the game from there to the goal.
+struct HandOver {
+    const char* name;  // and the fault it guards
+    const char* file;
+};
+void PrintTo(const HandOver& h, std::ostream* os) { *os << h.name; }
+
+class RandomTouchHandOver : public ::testing::TestWithParam<HandOver> {
+protected:
+    void SetUp() override {
+        eng::log::set_sink([](eng::log::Priority, const std::string&, const std::string&) {});
+        eng::log::set_echo(false);
+    }
+    void TearDown() override {
+        eng::log::set_sink(nullptr);
+        eng::log::set_echo(true);
+    }
+};
+
+TEST_P(RandomTouchHandOver, ThePlayersReachTheGoal) {
+    std::string error;
+    const auto file = ParseTouchFile(GetParam().file, error);
+    ASSERT_TRUE(file) << error;
+    const auto screen = ParseTrialScreen(file->from);
+    ASSERT_TRUE(screen);
+    const TrialResult r = ReplayTrial(*screen, {*file->frame, *file->banner, *file->seed}, file->events);
+    EXPECT_EQ(r.outcome, TrialOutcome::Finished) << TrialOutcomeName(r.outcome) << ": " << r.why;
+}
+
+const HandOver kHandOvers[] = {
+    // The tool held by a finger left down swallowed the players' touches: it never rested.
+    {"ShearsHeldByAFingerLeftDown",
+     "lumbrisk-touches 1\nframe 800x480\nbanner 50\nseed 202\nfrom level 3\n"
+     "80.6167 down 93.66998 100.90666\n80.6333 move 101.936134 109.60365\n"},
+    {"TrowelHeldByAFingerLeftDown",
+     "lumbrisk-touches 1\nframe 1024x768\nbanner 150\nseed 58\nfrom level 6\n"
+     "27.7667 down 108.73999 57.380653\n27.7833 move 120.39649 58.9436\n"},
+    // The finger lifted on the level-map button opens the popup a moment after the level's
+    // player began: it was taken for the level's failure.
+    {"LevelMapButtonLeftDown",
+     "lumbrisk-touches 1\nframe 1024x768\nbanner 0\nseed 418\nfrom level 5\n20.2167 down 47 721\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, RandomTouchHandOver, ::testing::ValuesIn(kHandOvers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RandomTouchShrink, RemovesEveryEventTheFailureDoesNotNeed) {
     std::vector<TouchEvent> events;
     for (int i = 0; i < 40; ++i) events.push_back({i * 0.1, TouchEvent::Kind::Move, {float(i), 0}});
