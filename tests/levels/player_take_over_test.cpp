@@ -18,15 +18,17 @@ namespace {
 
 struct StopHere {};
 
+// A level's player, as the level table holds it.
+using LevelPlay = bool (*)(Player&, const PlayStop&);
+
 // Plays with `play` until, while the player waits, `here` holds for the step it names, and
 // stops it there.
-void PlayUntil(Player& p, const std::function<bool(std::string_view step)>& here,
-               const std::function<bool(Player&)>& play) {
+void PlayUntil(Player& p, const std::function<bool(std::string_view step)>& here, LevelPlay play) {
     p.set_progress([&here](std::string_view, std::string_view step, double) {
         if (here(step)) throw StopHere{};
     });
     try {
-        play(p);
+        play(p, nullptr);
         ADD_FAILURE() << "the player never got there: " << p.failure();
     } catch (const StopHere&) {
     }
@@ -34,8 +36,15 @@ void PlayUntil(Player& p, const std::function<bool(std::string_view step)>& here
 }
 
 // Until the player names `step`.
-void PlayUntilStep(Player& p, const std::string& step, const std::function<bool(Player&)>& play) {
+void PlayUntilStep(Player& p, const std::string& step, LevelPlay play) {
     PlayUntil(p, [step](std::string_view now) { return now == step; }, play);
+}
+
+// A fresh player, as the trials hand over, plays on from here to the Next button.
+void ExpectPlayedToNext(eng::Host& host, LevelPlay play) {
+    Player fresh(host);
+    EXPECT_TRUE(play(fresh, nullptr)) << fresh.failure();
+    EXPECT_TRUE(IsNextOnScreen());
 }
 
 }  // namespace
@@ -55,9 +64,7 @@ TEST_F(TreeTrunkSceneTest, PlayerLaysTheStonesLeftAfterAChildLaidOne) {
     DragProbeTo(stone, tt::kStoneOutlinePositions[0]);
     ASSERT_EQ(PlayCount(tt::kAcceptSound), accepts + 1) << "the child's stone is laid";
 
-    Player fresh(host());
-    ASSERT_TRUE(PlayTreeTrunkHouse(fresh)) << fresh.failure();
-    EXPECT_TRUE(IsNextOnScreen());
+    ExpectPlayedToNext(host(), PlayTreeTrunkHouse);
 }
 
 }  // namespace
@@ -70,16 +77,14 @@ namespace {
 // waits for its tap, which the player knew only while the last hole was on screen.
 TEST_F(WatermelonSceneTest, PlayerFlipsTheEmptiedHalfAfterTheOtherHalfLeft) {
     Player p(host());
-    PlayUntilStep(p, "flip the emptied half", [](Player& pl) { return PlayWatermelonHouse(pl); });
+    PlayUntilStep(p, "flip the emptied half", PlayWatermelonHouse);
     const std::string second_half = eng::picture_name(wm::kCloseUpPattern, 2);
     ASSERT_TRUE(host().run_until([&] { return Player::find_on_screen(second_half) == nullptr; }, 10));
     advance(1);
     ASSERT_EQ(Player::find_on_screen(eng::picture_name(wm::kHolePattern, wm::kScoops)), nullptr)
         << "the last hole left with the second half";
 
-    Player fresh(host());
-    ASSERT_TRUE(PlayWatermelonHouse(fresh)) << fresh.failure();
-    EXPECT_TRUE(IsNextOnScreen());
+    ExpectPlayedToNext(host(), PlayWatermelonHouse);
 }
 
 // A child picks the hammer up and lets go before the blow: it goes back with no hand hint,
@@ -87,7 +92,7 @@ TEST_F(WatermelonSceneTest, PlayerFlipsTheEmptiedHalfAfterTheOtherHalfLeft) {
 TEST_F(WatermelonSceneTest, PlayerHammersTheStickAfterAChildSentTheHammerBack) {
     Player p(host());
     PlayUntilStep(p, "hammer after piece " + std::to_string(wm::tool::kFirstStick),
-                  [](Player& pl) { return PlayWatermelonHouse(pl); });
+                  PlayWatermelonHouse);
     ASSERT_TRUE(host().run_until([&] { return test_view().hammer_state() == wm::hammer::kPick && lock() == 0; }, 10));
     const eng::Sprite* thumb = eng::Host::find_picture(wm::kHammerThumbPicture);
     ASSERT_NE(thumb, nullptr);
@@ -95,9 +100,7 @@ TEST_F(WatermelonSceneTest, PlayerHammersTheStickAfterAChildSentTheHammerBack) {
     ASSERT_TRUE(host().run_until([&] { return test_view().hammer_state() == wm::hammer::kPick && lock() == 0; }, 3))
         << "the hammer is back and may be picked again";
 
-    Player fresh(host());
-    ASSERT_TRUE(PlayWatermelonHouse(fresh)) << fresh.failure();
-    EXPECT_TRUE(IsNextOnScreen());
+    ExpectPlayedToNext(host(), PlayWatermelonHouse);
 }
 
 }  // namespace
@@ -118,7 +121,7 @@ TEST_F(ShoeSceneTest, PlayerTakesTheCapSprayBackWhateverItsNozzleFrame) {
                   const ShoesViewPr2* house = eng::Host::find_first<ShoesViewPr2>();
                   return step == "wait for the next tool" && house && test_view(house).tool_no() == house::kCapSpray;
               },
-              [](Player& pl) { return PlayShoeHouse(pl); });
+              PlayShoeHouse);
     ASSERT_TRUE(host().run_until([] { return eng::Host::find_first<ShoesViewPr2>() != nullptr; }, 1));
     ASSERT_TRUE(host().run_until([this] { return test_view(eng::Host::find_first<ShoesViewPr2>()).step_state() == shoe_step::kToolWaits; }, 5));
     eng::Sprite* thumb = Pic(house::kToolThumb, house::kCapSpray);
@@ -131,9 +134,7 @@ TEST_F(ShoeSceneTest, PlayerTakesTheCapSprayBackWhateverItsNozzleFrame) {
         [&] { return thumb->is_visible() && !thumb->has_running_actions() && Pic(use) == nullptr && Pic(pressed); }, 5))
         << "the spray is home with its nozzle pressed";
 
-    Player fresh(host());
-    ASSERT_TRUE(PlayShoeHouse(fresh)) << fresh.failure();
-    EXPECT_TRUE(IsNextOnScreen());
+    ExpectPlayedToNext(host(), PlayShoeHouse);
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ struct Row {
 };
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-class RandomTouchTest : public ::testing::TestWithParam<Row> {
+// The game's log stays quiet while the trials run.
+template <class Param>
+class QuietTrialTest : public ::testing::TestWithParam<Param> {
 protected:
     void SetUp() override {
         eng::log::set_sink([](eng::log::Priority, const std::string&, const std::string&) {});
@@ -47,6 +49,8 @@ protected:
         eng::log::set_echo(true);
     }
 };
+
+class RandomTouchTest : public QuietTrialTest<Row> {};
 
 TEST_P(RandomTouchTest, EveryBurstLeavesTheGoalReachable) {
     const Row& row = GetParam();
@@ -102,17 +106,7 @@ struct HandOver {
 };
 void PrintTo(const HandOver& h, std::ostream* os) { *os << h.name; }
 
-class RandomTouchHandOver : public ::testing::TestWithParam<HandOver> {
-protected:
-    void SetUp() override {
-        eng::log::set_sink([](eng::log::Priority, const std::string&, const std::string&) {});
-        eng::log::set_echo(false);
-    }
-    void TearDown() override {
-        eng::log::set_sink(nullptr);
-        eng::log::set_echo(true);
-    }
-};
+class RandomTouchHandOver : public QuietTrialTest<HandOver> {};
 
 TEST_P(RandomTouchHandOver, ThePlayersReachTheGoal) {
     std::string error;
