@@ -117,13 +117,14 @@ TEST_F(ShoeSceneTest, PlayerTakesTheCapSprayBackWhateverItsNozzleFrame) {
     OpenDig();
     Player p(host());
     PlayUntil(p,
-              [this](std::string_view step) {
-                  const ShoesViewPr2* house = eng::Host::find_first<ShoesViewPr2>();
-                  return step == "wait for the next tool" && house && test_view(house).tool_no() == house::kCapSpray;
+              [](std::string_view step) {
+                  const ShoesViewPr2* scene = eng::Host::find_first<ShoesViewPr2>();
+                  return step == "wait for the next tool" && scene && test_view(scene).tool_no() == house::kCapSpray;
               },
               PlayShoeHouse);
-    ASSERT_TRUE(host().run_until([] { return eng::Host::find_first<ShoesViewPr2>() != nullptr; }, 1));
-    ASSERT_TRUE(host().run_until([this] { return test_view(eng::Host::find_first<ShoesViewPr2>()).step_state() == shoe_step::kToolWaits; }, 5));
+    const ShoesViewPr2* scene = eng::Host::find_first<ShoesViewPr2>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(host().run_until([&] { return test_view(scene).step_state() == shoe_step::kToolWaits; }, 5));
     eng::Sprite* thumb = Pic(house::kToolThumb, house::kCapSpray);
     drag_to(thumb, Pic(house::kColorCap)->position(), 8);
     for (int i = 0; i < 4; ++i) move_to(finger_ + eng::Vec2{i % 2 ? 6.0f : -6.0f, 0});
