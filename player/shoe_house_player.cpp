@@ -177,7 +177,12 @@ private:
         // By name only: a scene can end between two frames.
         const std::string thumb = t == kHammer ? house::kHammerThumb : picture_name(house::kToolThumb, t);
         const std::string use = picture_name(house::kToolUse, t);
-        const Finder in_hand = [t, use] { return t == kHammer ? hammer() : Any(use); };
+        const Finder in_hand = [t, use] {
+            if (t == kHammer) return hammer();
+            // The spray's nozzle frames take turns while it sprays; one sent home keeps its last.
+            Sprite* s = Any(use);
+            return s || t != house::kCapSpray ? s : Any(house::kNozzleFrames[0]);
+        };
         if (!Any(thumb) || !in_hand()) return p_.fail("the tool is not there");
         p_.begin(kScreen, "pick " + thumb);
         const auto picked = [&] {

@@ -16,8 +16,9 @@ bool StepScript::glance_due() const {
 
 bool StepScript::is_later_step_shown() const {
     if (playing_ < 0) return false;
-    // Steps only go forward: once seen, the later step stays the answer.
-    if (!later_shown_ && glance_due()) later_shown_ = shown_from(playing_ + 1) >= 0;
+    // Steps only go forward: once seen, the later step stays the answer. The Next button
+    // comes after every step (a burst may have done the last step's first items).
+    if (!later_shown_ && glance_due()) later_shown_ = shown_from(playing_ + 1) >= 0 || IsNextOnScreen();
     return later_shown_;
 }
 

@@ -38,8 +38,9 @@ public:
     // no limit). Within the steps, from the one played last on.
     bool run(const PlayStop& stop, int limit = -1);
 
-    // While a step plays: the scene shows a step after it (this one is over, whatever the
-    // step counted itself). Looked at every glance_every seconds, not every frame.
+    // While a step plays: the scene shows a step after it, or the Next button (this one is
+    // over, whatever the step counted itself). Looked at every glance_every seconds, not
+    // every frame.
     bool is_later_step_shown() const;
 
 private:

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -46,6 +47,22 @@ int level_after(int level) { return level == kLastLevel ? 1 : level + 1; }
 
 // Thrown from a player's wait to stop it where the burst strikes.
 struct StopForBurst {};
+
+// Lifts, where it last was, every finger these events leave down: a child lifts a finger
+// before touching anew with it (the players and the bursts touch with the same finger
+// ids, and the game follows one finger at a time).
+void LiftFingersLeftDown(eng::Host& host, const std::vector<TouchEvent>& events) {
+    std::map<int, eng::Vec2> down;
+    for (const TouchEvent& e : events) {
+        if (e.kind == TouchEvent::Kind::Down && !down.contains(e.finger))
+            down[e.finger] = e.point;
+        else if (e.kind == TouchEvent::Kind::Move && down.contains(e.finger))
+            down[e.finger] = e.point;
+        else if (e.kind == TouchEvent::Kind::Up || e.kind == TouchEvent::Kind::Cancel)
+            down.erase(e.finger);
+    }
+    for (const auto& [finger, at] : down) host.touch_up(at, finger);
+}
 
 class Trial {
 public:
@@ -113,6 +130,15 @@ public:
         }
     }
 
+    // Before the players look: the app comes back to the front if the burst left it in the
+    // background, a finger the burst left on the glass comes off, and what the burst sent
+    // last lands in a frame of its own, so that no player takes its effects for its own.
+    void settle_after_burst(const std::vector<TouchEvent>& events) {
+        if (!eng::director().is_animating()) host_->enter_foreground();
+        LiftFingersLeftDown(*host_, events);
+        host_->step();
+    }
+
     TrialResult hand_over() {
         TrialResult r;
         std::string last_failure = "no screen the players know came";
@@ -146,7 +172,11 @@ public:
             }
             if (ok) continue;
             last_failure = p->failure();
-            if (level_player) return level_failed(last_failure);
+            // A screen the burst asked for may come up only after the level's player began
+            // (the leave-level popup opens a moment after its button's tap): the next round
+            // answers it. The level itself still showing is the player's failure.
+            const bool level_shown = IsLevelOnScreen() && !IsLeavePopupOnScreen() && LEVEL_NO == want;
+            if (level_player && level_shown) return level_failed(last_failure);
         }
         if (goal_reached()) return r;
         r.outcome = TrialOutcome::Dead;
@@ -213,6 +243,7 @@ TrialResult run(const TrialScreen& screen, const TrialDevice& device, const Tria
         }
         r.events = strike(trial);
         const std::vector<TouchEvent> events = std::move(r.events);
+        trial.settle_after_burst(events);
         r = trial.hand_over();
         r.events = events;
         r.simulated = trial.host().time();
@@ -291,6 +322,8 @@ TrialResult RunTrial(const TrialScreen& screen, const TrialDevice& device, uint6
         {
             TouchRecorder recorder(trial.host());
             trial.wait_for_moment(rng);
+            // The player stopped may hold a tool: its finger comes off before the burst.
+            LiftFingersLeftDown(trial.host(), recorder.events());
             events = recorder.events();
         }
         const std::vector<TouchEvent> burst = MakeBurst(rng, {.start = trial.host().time() + eng::Host::kFrame});

@@ -60,7 +60,8 @@ TrialCase MakeTrialCase(uint64_t case_seed, std::optional<TrialScreen::Kind> kin
 // Every screen kind a trial starts from, levels last.
 std::vector<TrialScreen::Kind> TrialScreenKinds();
 
-// A trial made from `burst_seed`: the moment, the burst and where it strikes.
+// A trial made from `burst_seed`: the moment, the burst and where it strikes. A finger the
+// stopped player or the burst leaves down is lifted where it was before the next touches.
 TrialResult RunTrial(const TrialScreen& screen, const TrialDevice& device, uint64_t burst_seed,
                      const TrialSink& sink = {});
 

@@ -37,6 +37,7 @@ constexpr double kGlideWatch = 1.6;
 constexpr float kRubRadius = 60;              // circles rubbed around a spot
 constexpr int kRubMoves = 6000;               // moves before a rub gives up
 constexpr double kLeafWait = 0.6;
+constexpr double kHammerHintWait = 4;         // seconds for the hand to show from the hammer
 
 
 std::string Thumb(int n) { return eng::picture_name(wm::kThumbPattern, n); }
@@ -73,11 +74,22 @@ bool SpoonLies() {
     const eng::Sprite* spoon = Player::find_on_screen(Use(wm::tool::kSpoon));
     return spoon && !spoon->has_running_actions();
 }
-// The last hole of the seven shows once the spoon has scooped them all.
-bool AllScooped() { return Player::find_on_screen(eng::picture_name(wm::kHolePattern, wm::kScoops)) != nullptr; }
+// The last hole of the seven shows once the spoon has scooped them all; soon after, the
+// second half slides away with its holes and the emptied first half stays alone.
+bool AllScooped() {
+    const auto shown = [](const char* pattern, int n) { return Player::find_on_screen(eng::picture_name(pattern, n)) != nullptr; };
+    return shown(wm::kHolePattern, wm::kScoops) ||
+           (shown(wm::kHolePattern, 1) && shown(wm::kCloseUpPattern, 1) && !shown(wm::kCloseUpPattern, 2));
+}
 bool HalfWaitsForTap() {
     return AllScooped() && !Player::find_on_screen(Use(wm::tool::kSpoon)) && Player::find_on_screen(eng::picture_name(wm::kCloseUpPattern, 1)) &&
            !Player::find_on_screen(wm::kFlippedPicture);
+}
+
+// The stick the hammer drives in: the second once it is set, else the first.
+eng::Sprite* LastStickSet() {
+    if (eng::Sprite* second = Player::find_on_screen(Use(wm::tool::kSecondStick))) return second;
+    return Player::find_on_screen(Use(wm::tool::kFirstStick));
 }
 
 // The doorway piece, step or stick in the tray (its tool number), else the hammer resting
@@ -302,7 +314,12 @@ private:
             if (tries >= kDragTries) return p_.fail("it never landed where the hand showed");
             if (!InTray(thumb)) return true;  // landed before this player looked
             Vec2 goal;
-            if (!watch_hand_glide(goal)) return false;
+            if (thumb == wm::kHammerThumbPicture && !hammer_hint_shown() && LastStickSet()) {
+                // A hammer sent back shows no hint: it goes to the stick just set.
+                goal = Host::center_of(LastStickSet());
+            } else if (!watch_hand_glide(goal)) {
+                return false;
+            }
             if (!pick_up(thumb)) return false;
             if (moved_on_) return true;
             drag_until(goal, [&] { return p_.heard(sound) > before; });
@@ -365,6 +382,14 @@ private:
     }
 
     // ---- finger work ----
+    // The hand glides from the hammer to its stick only when the hammer comes, never after
+    // it was sent back: looked for a short while.
+    bool hammer_hint_shown() {
+        const double until = p_.time() + kHammerHintWait;
+        p_.wait_until([&] { return HandShown() || p_.time() >= until; }, "the hand hint shown", kToolBound);
+        return HandShown() != nullptr;
+    }
+
     // Where the glide fades out, however far into its glide the hand was when first seen.
     bool watch_hand_glide(Vec2& goal) { return search::WatchGlide(p_, HandShown, kGlideWatch, kToolBound, goal); }
 

@@ -17,9 +17,10 @@ namespace {
 
 using Kind = TrialScreen::Kind;
 
-// A player that could not go on is not yet a fault: the players still count their own
-// steps and lose their place when a burst has done part of a step.
-constexpr bool kRequireFinish = false;
+// A player that could not go on fails the case too: the players take a level over in any
+// state a burst leaves, so a lost player is a level that cannot be finished, or a player
+// to mend.
+constexpr bool kRequireFinish = true;
 constexpr uint64_t kSuiteSeed = 20261227;
 // Bursts per level and per frame screen, in rows of kRowCases so that each CTest test
 // stays short under the sanitizers and the rows run side by side.
@@ -35,7 +36,9 @@ struct Row {
 };
 void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
-class RandomTouchTest : public ::testing::TestWithParam<Row> {
+// The game's log stays quiet while the trials run.
+template <class Param>
+class QuietTrialTest : public ::testing::TestWithParam<Param> {
 protected:
     void SetUp() override {
         eng::log::set_sink([](eng::log::Priority, const std::string&, const std::string&) {});
@@ -46,6 +49,8 @@ protected:
         eng::log::set_echo(true);
     }
 };
+
+class RandomTouchTest : public QuietTrialTest<Row> {};
 
 TEST_P(RandomTouchTest, EveryBurstLeavesTheGoalReachable) {
     const Row& row = GetParam();
@@ -66,7 +71,7 @@ TEST_P(RandomTouchTest, EveryBurstLeavesTheGoalReachable) {
     std::string summary;
     for (const auto& [outcome, n] : counts) summary += std::string(TrialOutcomeName(outcome)) + " " + std::to_string(n) + "; ";
     std::cout << row.name << ": " << summary << "\n";
-    EXPECT_EQ(counts[TrialOutcome::Crash] + counts[TrialOutcome::Dead], 0);
+    EXPECT_EQ(counts[TrialOutcome::Finished], kRowCases);
 }
 
 // What a trial sent plays again exactly: the same outcome, for the same reason, at the same
@@ -92,6 +97,43 @@ TEST(RandomTouchReplay, ATrialsEventsPlayAgainExactly) {
     eng::log::set_sink(nullptr);
     eng::log::set_echo(true);
 }
+
+// How a burst may end, as touch files that once left a level's player unable to go on:
+// the hand-over takes the game from there to the goal.
+struct HandOver {
+    const char* name;  // and the fault it guards
+    const char* file;
+};
+void PrintTo(const HandOver& h, std::ostream* os) { *os << h.name; }
+
+class RandomTouchHandOver : public QuietTrialTest<HandOver> {};
+
+TEST_P(RandomTouchHandOver, ThePlayersReachTheGoal) {
+    std::string error;
+    const auto file = ParseTouchFile(GetParam().file, error);
+    ASSERT_TRUE(file) << error;
+    const auto screen = ParseTrialScreen(file->from);
+    ASSERT_TRUE(screen);
+    const TrialResult r = ReplayTrial(*screen, {*file->frame, *file->banner, *file->seed}, file->events);
+    EXPECT_EQ(r.outcome, TrialOutcome::Finished) << TrialOutcomeName(r.outcome) << ": " << r.why;
+}
+
+const HandOver kHandOvers[] = {
+    // The tool held by a finger left down swallowed the players' touches: it never rested.
+    {"ShearsHeldByAFingerLeftDown",
+     "lumbrisk-touches 1\nframe 800x480\nbanner 50\nseed 202\nfrom level 3\n"
+     "80.6167 down 93.66998 100.90666\n80.6333 move 101.936134 109.60365\n"},
+    {"TrowelHeldByAFingerLeftDown",
+     "lumbrisk-touches 1\nframe 1024x768\nbanner 150\nseed 58\nfrom level 6\n"
+     "27.7667 down 108.73999 57.380653\n27.7833 move 120.39649 58.9436\n"},
+    // The finger lifted on the level-map button opens the popup a moment after the level's
+    // player began: it was taken for the level's failure.
+    {"LevelMapButtonLeftDown",
+     "lumbrisk-touches 1\nframe 1024x768\nbanner 0\nseed 418\nfrom level 5\n20.2167 down 47 721\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, RandomTouchHandOver, ::testing::ValuesIn(kHandOvers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RandomTouchShrink, RemovesEveryEventTheFailureDoesNotNeed) {
     std::vector<TouchEvent> events;
