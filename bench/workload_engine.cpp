@@ -12,7 +12,7 @@ namespace {
 
 namespace act = eng::act;
 
-eng::ActionPtr leg_and_back(const ActionSpec& a) {
+eng::Action leg_and_back(const ActionSpec& a) {
     const double s = a.leg_seconds();
     switch (a.kind) {
         case Kind::Move:

@@ -72,7 +72,7 @@ Vec2 View::design_to_view(Vec2 p) const {
 
 Director::Director() : impl_(std::make_unique<Impl>()) {}
 
-Director::~Director() = default;
+Director::~Director() { impl_->end_actions(); }
 
 Director& Director::instance() {
     auto& d = the_director();

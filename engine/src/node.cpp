@@ -23,20 +23,32 @@ bool draws_before(const std::shared_ptr<Node>& l, const std::shared_ptr<Node>& r
 
 }  // namespace
 
+namespace {
+
+// The director's lists drop dead slots at the frame's end.
+void clear_timers_and_listeners(Node& node) {
+    Node::Internals& in = node.internals();
+    for (auto& slot : in.timers) retire(*slot);
+    for (auto& slot : in.listeners) retire(*slot);
+    in.timers.clear();
+    in.listeners.clear();
+}
+
+void clear_tree_timers_and_listeners(Node& node) {
+    clear_timers_and_listeners(node);
+    for (const auto& child : node.children()) clear_tree_timers_and_listeners(*child);
+}
+
+}  // namespace
+
 void clear_tree_bindings(Node& node) {
-    clear_node_bindings(node);
-    for (const auto& child : node.children()) clear_tree_bindings(*child);
+    clear_tree_actions(node);
+    clear_tree_timers_and_listeners(node);
 }
 
 void clear_node_bindings(Node& node) {
-    // The director's lists drop dead slots at the frame's end.
-    Node::Internals& in = node.internals();
-    for (auto& slot : in.actions) retire(*slot);
-    for (auto& slot : in.timers) retire(*slot);
-    for (auto& slot : in.listeners) retire(*slot);
-    in.actions.clear();
-    in.timers.clear();
-    in.listeners.clear();
+    node.stop_all_actions();
+    clear_timers_and_listeners(node);
 }
 
 Node::Node() : internals_(std::make_unique<Internals>()) {}

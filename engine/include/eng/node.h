@@ -16,10 +16,10 @@
 namespace eng {
 
 class Action;
+class RunningAction;
 class Scene;
 class TouchListener;
 class KeyboardListener;
-using ActionPtr = std::unique_ptr<Action>;
 
 // Largest repeat count: a repeat of -1 is taken as this, practically for ever.
 inline constexpr unsigned kRepeatForever = 4294967295u;
@@ -119,9 +119,9 @@ public:
 
     // ---- actions ----
     // Starts the action at once: the node counts as busy from this call on.
-    Action* run_action(ActionPtr action);
+    RunningAction run_action(Action action);
     void stop_all_actions();
-    void stop_action(Action* action);
+    void stop_action(RunningAction action);
     void stop_action_by_tag(int tag);  // the first running action with that tag
     size_t running_action_count() const;
     bool has_running_actions() const { return running_action_count() > 0; }

@@ -1,0 +1,152 @@
+// How an action is stored: a chain is a run of ops in tree order (each chain op is
+// followed by its parts), so a recipe, and a running action in the director's arena, is
+// one contiguous block with no object per step. Only the engine reads these.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "eng/types.h"
+
+namespace eng {
+
+enum class EaseKind : uint8_t {
+    Linear,
+    BackIn,
+    BackOut,
+    BackInOut,
+    ElasticIn,
+    ElasticOut,
+    ElasticInOut,
+    SineIn,
+    SineOut,
+    SineInOut,
+    QuadIn,
+    QuadOut,
+    QuadInOut,
+    BounceOut,
+};
+
+enum class OpKind : uint8_t {
+    // Chains: their parts follow them.
+    Sequence,
+    Spawn,
+    Repeat,
+    Ease,  // an ease over a leg that is already eased
+    // Legs: they run for a duration.
+    Delay,
+    MoveTo,
+    MoveBy,
+    JumpBy,
+    JumpTo,
+    RotateTo,
+    RotateBy,
+    ScaleTo,
+    ScaleBy,
+    FadeTo,
+    TintTo,
+    ProgressTo,  // from the timer's percentage at the start
+    ProgressFromTo,
+    Animate,
+    // Instants: they act on their first step.
+    Call,
+    Show,
+    Hide,
+    RemoveSelf,
+    Place,
+};
+
+inline constexpr bool is_chain(OpKind k) { return k <= OpKind::Ease; }
+// Timed in the sense of easing: a leg or an ease over one.
+inline constexpr bool is_timed(OpKind k) { return k >= OpKind::Ease && k <= OpKind::Animate; }
+
+struct ActionOp {
+    OpKind kind = OpKind::Delay;
+    EaseKind ease = EaseKind::Linear;
+    bool eased = false;  // a leg driven through its ease (Linear too: progress goes through float)
+    bool done = false;
+    uint32_t span = 1;   // ops in this subtree, itself included
+    float period = 0.3f; // elastic eases
+    // Sequence: offset of the part running now; Call/Animate: slot of the closure or
+    // picture list; Animate also keeps the frame shown in `state.shown`.
+    uint32_t index = 0;
+    double seconds = 0;  // legs and eases
+    double elapsed = 0;
+
+    // What the recipe says, kept as it is across repeats. Plain numbers only, so the
+    // op copies as bytes.
+    union Params {
+        struct {
+            float x, y;  // target, change, place or scale factors
+            float height;
+            int jumps;
+        } motion;
+        float degrees;
+        uint8_t opacity;
+        struct {
+            uint8_t r, g, b;
+        } color;
+        struct {
+            float from, to;
+        } progress;
+        unsigned long long times;
+    } p{};
+
+    // What a start takes from the node.
+    union State {
+        struct {
+            double base_x, base_y;  // where the node would be had nothing else moved it
+            float last_x, last_y;   // where this leg last put it
+            float dx, dy;           // jump_to: the change worked out at the start
+        } rel;
+        struct {
+            float x, y, to_x, to_y;  // scale_by also keeps its target
+        } from;
+        struct {
+            double from, diff;
+        } rotate_to;
+        float rotate_from;
+        uint8_t opacity_from;
+        struct {
+            uint8_t r, g, b;
+        } color_from;
+        struct {
+            float from;
+            void* timer;
+        } progress;
+        struct {
+            void* sprite;
+            long shown;
+        } animate;
+        unsigned long long count;  // repeats done
+    } s{};
+};
+
+// A recipe's ops: most chains are short and fit in place; longer ones spill to the heap.
+class OpList {
+public:
+    static constexpr size_t kInPlace = 4;
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    ActionOp* data() { return spilled() ? heap_.data() : here_.data(); }
+    const ActionOp* data() const { return spilled() ? heap_.data() : here_.data(); }
+    ActionOp& operator[](size_t i) { return data()[i]; }
+    const ActionOp& operator[](size_t i) const { return data()[i]; }
+    ActionOp* begin() { return data(); }
+    ActionOp* end() { return data() + size_; }
+    const ActionOp* begin() const { return data(); }
+    const ActionOp* end() const { return data() + size_; }
+
+    void push_back(const ActionOp& op) { insert(size_, &op, &op + 1); }
+    void insert(size_t at, const ActionOp* first, const ActionOp* last);
+
+private:
+    bool spilled() const { return size_ > kInPlace; }
+    std::array<ActionOp, kInPlace> here_{};
+    std::vector<ActionOp> heap_;
+    size_t size_ = 0;
+};
+
+}  // namespace eng
