@@ -84,7 +84,7 @@ RunningAction Node::run_action(Action action) {
     record.first_op = place_ops(impl, action);
     impl.actions.push_back(record);
     ++internals_->running_actions;
-    Stepper(impl, impl.actions.size() - 1, *this).start(record.first_op);
+    Stepper(impl, impl.actions.size() - 1, *this).start_action();
     return {this, record.serial};
 }
 
@@ -135,7 +135,7 @@ void run_actions(Director::Impl& impl, double dt, uint64_t cutoff) {
         const ActionRecord& r = impl.actions[i];
         if (r.dead || r.serial >= cutoff || !r.node->is_running()) continue;
         const uint32_t root = r.first_op;
-        Stepper(impl, i, *r.node).step(root, dt);
+        Stepper(impl, i, *r.node).step_action(dt);
         ActionRecord& after = impl.actions[i];
         if (!after.dead && impl.ops[root].done) retire(after);
     }

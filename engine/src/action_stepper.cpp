@@ -5,6 +5,45 @@
 
 namespace eng {
 
+void Stepper::start_action() {
+    const uint32_t root = record().first_op;
+    start(root);
+    record().leg = find_leg(root);
+}
+
+void Stepper::step_action(double dt) {
+    const uint32_t root = record().first_op;
+    if (const uint32_t leg = record().leg; leg != ActionRecord::kNoLeg) {
+        // Most frames end no leg: the sequences and repeats above it would only pass the
+        // time down and back, so the leg steps alone, with the same arithmetic.
+        ActionOp& o = op(root + leg);
+        const double elapsed = o.elapsed + dt;
+        if (elapsed < o.seconds - kTimeEpsilon) {
+            o.elapsed = elapsed;
+            update(root + leg, elapsed / o.seconds);
+            return;
+        }
+    }
+    step(root, dt);
+    if (!record().dead && !op(root).done) record().leg = find_leg(root);
+}
+
+uint32_t Stepper::find_leg(size_t root) {
+    size_t i = root;
+    for (;;) {
+        const ActionOp& o = op(i);
+        if (o.done) return ActionRecord::kNoLeg;
+        if (o.kind == OpKind::Sequence) {
+            if (o.index >= o.span) return ActionRecord::kNoLeg;
+            i += o.index;
+        } else if (o.kind == OpKind::Repeat) {
+            i += 1;
+        } else {
+            return is_timed(o.kind) ? uint32_t(i - root) : ActionRecord::kNoLeg;
+        }
+    }
+}
+
 void Stepper::start(size_t i) {
     ActionOp& o = op(i);
     o.done = false;

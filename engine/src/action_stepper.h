@@ -59,12 +59,20 @@ class Stepper {
 public:
     Stepper(Director::Impl& impl, size_t record, Node& target) : impl_(impl), record_(record), target_(target) {}
 
+    // Starts the record's action.
+    void start_action();
+    // One frame of the record's action.
+    void step_action(double dt);
+
     // Takes start values from the target; also called again by repeats.
     void start(size_t i);
     // Advances by dt seconds; returns the time left over after finishing (0 if not done).
     double step(size_t i, double dt);
 
 private:
+    ActionRecord& record() { return impl_.actions[record_]; }
+    // The leg a chain of sequences and repeats is in now, from the root, or kNoLeg.
+    uint32_t find_leg(size_t root);
     ActionOp& op(size_t i) { return impl_.ops[i]; }
     // True once the action was stopped from outside while it ran (its node stopped it or
     // went away): chains test it after each inner step and end at once.

@@ -29,11 +29,11 @@ Posted& posted() {
 
 // Runs what was posted before this frame; work posted meanwhile waits for the next.
 void run_posted() {
+    std::unique_lock lock(posted().mutex);
+    if (posted().work.empty()) return;  // the common frame: no deque is made
     std::deque<std::function<void()>> now;
-    {
-        std::lock_guard lock(posted().mutex);
-        now.swap(posted().work);
-    }
+    now.swap(posted().work);
+    lock.unlock();
     for (auto& fn : now) fn();
 }
 

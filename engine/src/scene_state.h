@@ -27,8 +27,13 @@ struct ActionRecord {
     uint64_t serial = 0;  // start order, across all nodes
     uint32_t first_op = 0;
     uint32_t op_count = 0;
+    // The leg the chain is in now, from first_op, when nothing else runs beside it (no
+    // spawn on the way): a frame that does not end it steps it alone. kNoLeg otherwise.
+    uint32_t leg = kNoLeg;
     int tag = -1;
     bool dead = false;
+
+    static constexpr uint32_t kNoLeg = ~0u;
 };
 
 struct TimerSlot {
