@@ -11,9 +11,9 @@
 // - actions finishing in the same frame finish in the order they were started;
 // - stopping a node's actions or removing the node from inside its own call() is safe.
 //
-// An Action is a recipe, a value: built by the act:: functions, it is copied into the
-// director's arena when a node runs it (a running action is a record there, not a chain of
-// objects), so a recipe can be kept and run again.
+// An Action is a recipe, a value: built by the act:: functions and moved into
+// run_action, which copies its ops into the director's arena; a running action is a
+// record there, not a chain of objects.
 #pragma once
 
 #include <functional>
@@ -84,7 +84,7 @@ Action jump_to(double seconds, Vec2 to, float height, int jumps);
 Action jump_by(double seconds, Vec2 delta, float height, int jumps);
 // rotate_to turns the shortest way to the target angle, except that a target of whole
 // turns (360, 720, -360 ...) spins that many turns; the start angle is first taken
-// modulo 360, so "rotate to 720" repeated for ever spins for ever. See action_motion.cpp.
+// modulo 360, so "rotate to 720" repeated for ever spins for ever. See action_legs.cpp.
 Action rotate_to(double seconds, float degrees);
 Action rotate_by(double seconds, float degrees);
 Action scale_to(double seconds, float s);
