@@ -54,6 +54,18 @@ ActionRecord* first_of(Director::Impl& impl, const Node* node, Pick pick) {
     return nullptr;
 }
 
+constexpr size_t kLookAhead = 12;
+
+void prefetch(const Director::Impl& impl, const ActionRecord& r) {
+    if (r.dead) return;
+    const auto* node = reinterpret_cast<const char*>(r.node);
+    for (size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(node + line);
+    const uint32_t leg = r.leg == ActionRecord::kNoLeg ? 0 : r.leg;
+    const auto* op = reinterpret_cast<const char*>(&impl.ops[r.first_op + leg]);
+    __builtin_prefetch(op);
+    __builtin_prefetch(op + sizeof(ActionOp) - 1);
+}
+
 }  // namespace
 
 void retire(ActionRecord& record) {
@@ -128,16 +140,13 @@ void run_actions(Director::Impl& impl, double dt, uint64_t cutoff) {
     // By index and up to the size at the start: closures may start more actions.
     const size_t count = impl.actions.size();
     for (size_t i = 0; i < count; ++i) {
-        // A large scene outgrows the cache: ask for the nodes ahead of time.
-        if (i + 4 < count && impl.actions[i + 4].node) __builtin_prefetch(impl.actions[i + 4].node);
+        // A large scene outgrows the cache: ask for the legs and nodes ahead of time.
+        if (i + kLookAhead < count) prefetch(impl, impl.actions[i + kLookAhead]);
         // The list drops records only after the frame, so a record outlives its own step
         // whatever the closures stop or remove.
         const ActionRecord& r = impl.actions[i];
         if (r.dead || r.serial >= cutoff || !r.node->is_running()) continue;
-        const uint32_t root = r.first_op;
-        Stepper(impl, i, *r.node).step_action(dt);
-        ActionRecord& after = impl.actions[i];
-        if (!after.dead && impl.ops[root].done) retire(after);
+        if (Stepper(impl, i, *r.node).step_action(dt)) retire(impl.actions[i]);
     }
 }
 

@@ -11,7 +11,7 @@ void Stepper::start_action() {
     record().leg = find_leg(root);
 }
 
-void Stepper::step_action(double dt) {
+bool Stepper::step_action(double dt) {
     const uint32_t root = record().first_op;
     if (const uint32_t leg = record().leg; leg != ActionRecord::kNoLeg) {
         // Most frames end no leg: the sequences and repeats above it would only pass the
@@ -21,11 +21,14 @@ void Stepper::step_action(double dt) {
         if (elapsed < o.seconds - kTimeEpsilon) {
             o.elapsed = elapsed;
             update(root + leg, elapsed / o.seconds);
-            return;
+            return false;
         }
     }
     step(root, dt);
-    if (!record().dead && !op(root).done) record().leg = find_leg(root);
+    if (record().dead) return false;
+    if (op(root).done) return true;
+    record().leg = find_leg(root);
+    return false;
 }
 
 uint32_t Stepper::find_leg(size_t root) {

@@ -61,8 +61,8 @@ public:
 
     // Starts the record's action.
     void start_action();
-    // One frame of the record's action.
-    void step_action(double dt);
+    // One frame of the record's action; true when it ended.
+    bool step_action(double dt);
 
     // Takes start values from the target; also called again by repeats.
     void start(size_t i);
