@@ -48,10 +48,25 @@ ActionOp leg(OpKind kind, double seconds) {
     return op;
 }
 
-Action motion(OpKind kind, double seconds, Vec2 v, float height = 0, int jumps = 0) {
+Action motion(OpKind kind, double seconds, Vec2 v) {
     ActionOp op = leg(kind, seconds);
-    op.p.motion = {v.x, v.y, height, jumps > 0 ? jumps : 0};
+    op.p.v = {v.x, v.y};
     return Action::Parts::of(op);
+}
+
+// A jump_to keeps the change it works out at its start in a data op after it.
+Action jump(OpKind kind, double seconds, Vec2 v, float height, int jumps) {
+    ActionOp op = leg(kind, seconds);
+    op.p.v = {v.x, v.y};
+    op.height = height;
+    op.jumps = uint16_t(std::clamp(jumps, 0, 65535));
+    if (kind != OpKind::JumpTo) return Action::Parts::of(op);
+    op.span = 2;
+    ActionOp data;
+    data.kind = OpKind::Data;
+    Action a = Action::Parts::of(op);
+    Action::Parts::ops(a).push_back(data);
+    return a;
 }
 
 Action instant(OpKind kind) {
@@ -69,10 +84,10 @@ namespace act {
 Action move_to(double seconds, Vec2 to) { return motion(OpKind::MoveTo, seconds, to); }
 Action move_by(double seconds, Vec2 delta) { return motion(OpKind::MoveBy, seconds, delta); }
 Action jump_to(double seconds, Vec2 to, float height, int jumps) {
-    return motion(OpKind::JumpTo, seconds, to, height, jumps);
+    return jump(OpKind::JumpTo, seconds, to, height, jumps);
 }
 Action jump_by(double seconds, Vec2 delta, float height, int jumps) {
-    return motion(OpKind::JumpBy, seconds, delta, height, jumps);
+    return jump(OpKind::JumpBy, seconds, delta, height, jumps);
 }
 Action scale_to(double seconds, float s) { return motion(OpKind::ScaleTo, seconds, {s, s}); }
 Action scale_to(double seconds, float sx, float sy) { return motion(OpKind::ScaleTo, seconds, {sx, sy}); }
@@ -80,7 +95,7 @@ Action scale_by(double seconds, float s) { return motion(OpKind::ScaleBy, second
 Action scale_by(double seconds, float sx, float sy) { return motion(OpKind::ScaleBy, seconds, {sx, sy}); }
 Action place(Vec2 at) {
     Action a = instant(OpKind::Place);
-    Action::Parts::ops(a)[0].p.motion = {at.x, at.y, 0, 0};
+    Action::Parts::ops(a)[0].p.v = {at.x, at.y};
     return a;
 }
 
@@ -144,9 +159,13 @@ Action begin_chain(OpKind kind) {
 
 void add_part(Action& chain, Action part) {
     if (!part) return;  // an empty part is left out
-    const auto added = uint32_t(part.ops().size());
+    const size_t added = part.ops().size();
+    if (chain.ops().size() + added > ActionOp::kMostInAChain) {
+        log::warn("Action", "a chain of more than 65535 steps: the rest is left out");
+        return;
+    }
     Action::Parts::splice(chain, chain.ops().size(), std::move(part));
-    Action::Parts::ops(chain)[0].span += added;
+    Action::Parts::ops(chain)[0].span = uint16_t(chain.ops().size());
 }
 
 Action sequence(std::vector<Action> steps) {

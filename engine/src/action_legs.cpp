@@ -36,9 +36,8 @@ void move_relative(ActionOp& op, Node& target, double ox, double oy) {
 
 // A jump's offset at progress t: along its change, plus a hop per jump.
 void jump(ActionOp& op, Node& target, float dx, float dy, double t) {
-    const auto& m = op.p.motion;
-    const double frac = std::fmod(t * m.jumps, 1.0);
-    move_relative(op, target, dx * t, dy * t + m.height * 4.0 * frac * (1.0 - frac));
+    const double frac = std::fmod(t * op.jumps, 1.0);
+    move_relative(op, target, dx * t, dy * t + op.height * 4.0 * frac * (1.0 - frac));
 }
 
 // The rule: the start angle is taken modulo 360 (the node looks the same); a target of
@@ -74,16 +73,16 @@ void animate(ActionOp& op, double t, const std::vector<std::string>& pictures) {
 
 }  // namespace
 
-void start_leg(ActionOp& op, Node& target) {
+void start_leg(ActionOp* leg, Node& target) {
+    ActionOp& op = *leg;
     switch (op.kind) {
         case OpKind::MoveTo: op.s.from = {target.x(), target.y(), 0, 0}; return;
         case OpKind::MoveBy:
         case OpKind::JumpBy: start_relative(op, target); return;
         case OpKind::JumpTo: {
             // The change is taken at the start: from where the node is to the target.
-            const Vec2 delta = Vec2{op.p.motion.x, op.p.motion.y} - target.position();
-            op.s.rel.dx = delta.x;
-            op.s.rel.dy = delta.y;
+            const Vec2 delta = Vec2{op.p.v.x, op.p.v.y} - target.position();
+            leg[1].s.jump = {delta.x, delta.y};
             start_relative(op, target);
             return;
         }
@@ -93,7 +92,7 @@ void start_leg(ActionOp& op, Node& target) {
         case OpKind::ScaleBy: {
             // The target is the start scale times the factors.
             const float sx = target.scale_x(), sy = target.scale_y();
-            op.s.from = {sx, sy, sx * op.p.motion.x, sy * op.p.motion.y};
+            op.s.from = {sx, sy, sx * op.p.v.x, sy * op.p.v.y};
             return;
         }
         case OpKind::FadeTo: op.s.opacity_from = target.opacity(); return;
@@ -120,8 +119,9 @@ void start_leg(ActionOp& op, Node& target) {
     }
 }
 
-void update_leg(ActionOp& op, Node& target, double t, const Director::Impl& impl) {
-    const auto& m = op.p.motion;
+void update_leg(ActionOp* leg, Node& target, double t, const Director::Impl& impl) {
+    ActionOp& op = *leg;
+    const auto& m = op.p.v;
     const auto& from = op.s.from;
     switch (op.kind) {
         case OpKind::MoveTo:
@@ -129,7 +129,7 @@ void update_leg(ActionOp& op, Node& target, double t, const Director::Impl& impl
             return;
         case OpKind::MoveBy: move_relative(op, target, m.x * t, m.y * t); return;
         case OpKind::JumpBy: jump(op, target, m.x, m.y, t); return;
-        case OpKind::JumpTo: jump(op, target, op.s.rel.dx, op.s.rel.dy, t); return;
+        case OpKind::JumpTo: jump(op, target, leg[1].s.jump.dx, leg[1].s.jump.dy, t); return;
         case OpKind::RotateTo:
             target.set_rotation(float(op.s.rotate_to.from + op.s.rotate_to.diff * t));
             return;
@@ -166,7 +166,7 @@ void update_leg(ActionOp& op, Node& target, double t, const Director::Impl& impl
             if (timer) timer->set_percentage(t >= 1 ? to : float(start + (double(to) - start) * t));
             return;
         }
-        case OpKind::Animate: animate(op, t, impl.pictures[op.index]); return;
+        case OpKind::Animate: animate(op, t, impl.pictures[op.slot]); return;
         default: return;  // a delay
     }
 }

@@ -30,10 +30,10 @@ uint32_t place_ops(Director::Impl& impl, Action& action) {
     for (size_t i = first; i < impl.ops.size(); ++i) {
         ActionOp& op = impl.ops[i];
         if (op.kind == OpKind::Call)
-            op.index = take_slot(impl.calls, impl.free_calls, std::move(Action::Parts::calls(action)[op.index]));
+            op.slot = take_slot(impl.calls, impl.free_calls, std::move(Action::Parts::calls(action)[op.slot]));
         else if (op.kind == OpKind::Animate)
-            op.index = take_slot(impl.pictures, impl.free_pictures,
-                                 std::move(Action::Parts::pictures(action)[op.index]));
+            op.slot = take_slot(impl.pictures, impl.free_pictures,
+                                std::move(Action::Parts::pictures(action)[op.slot]));
     }
     return first;
 }
@@ -171,12 +171,12 @@ void Director::Impl::drop_dead() {
             for (uint32_t k = r.first_op; k < r.first_op + r.op_count; ++k) {
                 const ActionOp& op = ops[k];
                 if (op.kind == OpKind::Call) {
-                    closures.push_back(std::move(calls[op.index]));
-                    calls[op.index] = nullptr;
-                    free_calls.push_back(op.index);
+                    closures.push_back(std::move(calls[op.slot]));
+                    calls[op.slot] = nullptr;
+                    free_calls.push_back(op.slot);
                 } else if (op.kind == OpKind::Animate) {
-                    pictures[op.index].clear();
-                    free_pictures.push_back(op.index);
+                    pictures[op.slot].clear();
+                    free_pictures.push_back(op.slot);
                 }
             }
             continue;

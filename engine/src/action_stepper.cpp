@@ -37,8 +37,8 @@ uint32_t Stepper::find_leg(size_t root) {
         const ActionOp& o = op(i);
         if (o.done) return ActionRecord::kNoLeg;
         if (o.kind == OpKind::Sequence) {
-            if (o.index >= o.span) return ActionRecord::kNoLeg;
-            i += o.index;
+            if (o.part >= o.span) return ActionRecord::kNoLeg;
+            i += o.part;
         } else if (o.kind == OpKind::Repeat) {
             i += 1;
         } else {
@@ -53,7 +53,7 @@ void Stepper::start(size_t i) {
     o.elapsed = 0;
     switch (o.kind) {
         case OpKind::Sequence:
-            o.index = 1;  // the first part follows its chain
+            o.part = 1;  // the first part follows its chain
             if (o.span > 1) start(i + 1);
             return;
         case OpKind::Spawn:
@@ -66,7 +66,7 @@ void Stepper::start(size_t i) {
             return;
         case OpKind::Ease: start(i + 1); return;
         default:
-            if (is_timed(o.kind)) start_leg(o, target_);
+            if (is_timed(o.kind)) start_leg(&o, target_);
             return;
     }
 }
@@ -78,13 +78,13 @@ double Stepper::step(size_t i, double dt) {
             // Steps in turn; time left over when one ends goes to the next in the same frame.
             const size_t span = op(i).span;
             double left = dt;
-            while (op(i).index < span) {
-                const size_t current = i + op(i).index;
+            while (op(i).part < span) {
+                const size_t current = i + op(i).part;
                 left = step(current, left);
                 if (halted()) return 0;  // a closure stopped us: touch nothing more
                 if (!op(current).done) return 0;
-                op(i).index += op(current).span;
-                if (op(i).index < span) start(i + op(i).index);
+                op(i).part += op(current).span;
+                if (op(i).part < span) start(i + op(i).part);
             }
             op(i).done = true;
             return left;
@@ -149,7 +149,7 @@ void Stepper::update(size_t i, double t) {
         update(i + 1, ease({o.ease, o.period}, float(t)));
         return;
     }
-    update_leg(o, target_, o.eased ? double(ease({o.ease, o.period}, float(t))) : t, impl_);
+    update_leg(&o, target_, o.eased ? double(ease({o.ease, o.period}, float(t))) : t, impl_);
 }
 
 void Stepper::execute(size_t i) {
@@ -157,7 +157,7 @@ void Stepper::execute(size_t i) {
     switch (o.kind) {
         case OpKind::Call: {
             // The slot stays put while the closure runs, whatever it starts or stops.
-            const std::function<void()>& fn = impl_.calls[o.index];
+            const std::function<void()>& fn = impl_.calls[o.slot];
             if (fn) fn();
             return;
         }
@@ -165,7 +165,7 @@ void Stepper::execute(size_t i) {
         case OpKind::Hide: target_.set_visible(false); return;
         // The node waits in the director's graveyard until the frame's end.
         case OpKind::RemoveSelf: target_.remove_from_parent(); return;
-        case OpKind::Place: target_.set_position(Vec2{o.p.motion.x, o.p.motion.y}); return;
+        case OpKind::Place: target_.set_position(Vec2{o.p.v.x, o.p.v.y}); return;
         default: return;
     }
 }

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "eng/action.h"
+#include "eng/log.h"
 #include "scene_state.h"
 
 namespace eng {
@@ -37,17 +38,22 @@ struct Action::Parts {
         const auto call_base = uint32_t(into.calls_.size());
         const auto picture_base = uint32_t(into.pictures_.size());
         for (ActionOp& op : part.ops_) {
-            if (op.kind == OpKind::Call) op.index += call_base;
-            if (op.kind == OpKind::Animate) op.index += picture_base;
+            if (op.kind == OpKind::Call) op.slot += call_base;
+            if (op.kind == OpKind::Animate) op.slot += picture_base;
         }
         into.ops_.insert(at, part.ops_.begin(), part.ops_.end());
         std::move(part.calls_.begin(), part.calls_.end(), std::back_inserter(into.calls_));
         std::move(part.pictures_.begin(), part.pictures_.end(), std::back_inserter(into.pictures_));
     }
 
-    // `inner` under a new chain op at its head.
+    // `inner` under a new chain op at its head (an inner chain already at its longest
+    // is logged and left as it is).
     static Action wrap(ActionOp head, Action&& inner) {
-        head.span = uint32_t(1 + inner.ops_.size());
+        if (inner.ops_.size() + 1 > ActionOp::kMostInAChain) {
+            log::warn("Action", "a chain of more than 65535 steps cannot be wrapped again; left as it is");
+            return std::move(inner);
+        }
+        head.span = uint16_t(1 + inner.ops_.size());
         Action out = of(head);
         splice(out, 1, std::move(inner));
         return out;
@@ -87,8 +93,9 @@ private:
     Node& target_;
 };
 
-// The legs: what each takes from the node at its start and sets at progress t.
-void start_leg(ActionOp& op, Node& target);
-void update_leg(ActionOp& op, Node& target, double t, const Director::Impl& impl);
+// The legs: what each takes from the node at its start and sets at progress t. `leg`
+// points into the arena: a jump_to's data op follows it.
+void start_leg(ActionOp* leg, Node& target);
+void update_leg(ActionOp* leg, Node& target, double t, const Director::Impl& impl);
 
 }  // namespace eng

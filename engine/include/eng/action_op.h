@@ -55,22 +55,30 @@ enum class OpKind : uint8_t {
     Hide,
     RemoveSelf,
     Place,
+    // Not an action: the data a jump_to keeps beside it, inside its span.
+    Data,
 };
 
 inline constexpr bool is_chain(OpKind k) { return k <= OpKind::Ease; }
 // Timed in the sense of easing: a leg or an ease over one.
 inline constexpr bool is_timed(OpKind k) { return k >= OpKind::Ease && k <= OpKind::Animate; }
 
-struct ActionOp {
+// One op is one cache line: a frame that ends no leg reads one line of ops for it.
+struct alignas(64) ActionOp {
+    static constexpr size_t kMostInAChain = 65535;  // ops under one chain, itself included
+
     OpKind kind = OpKind::Delay;
     EaseKind ease = EaseKind::Linear;
     bool eased = false;  // a leg driven through its ease (Linear too: progress goes through float)
     bool done = false;
-    uint32_t span = 1;   // ops in this subtree, itself included
+    uint16_t span = 1;   // ops in this subtree, itself included
+    uint16_t jumps = 0;  // jump legs: hops over the whole leg
     float period = 0.3f; // elastic eases
-    // Sequence: offset of the part running now; Call/Animate: slot of the closure or
-    // picture list; Animate also keeps the frame shown in `state.shown`.
-    uint32_t index = 0;
+    union {
+        uint32_t part = 0;  // sequence: offset of the part running now
+        uint32_t slot;      // call, animate: the slot of the closure or picture list
+        float height;       // jump legs: the hop's height
+    };
     double seconds = 0;  // legs and eases
     double elapsed = 0;
 
@@ -79,9 +87,7 @@ struct ActionOp {
     union Params {
         struct {
             float x, y;  // target, change, place or scale factors
-            float height;
-            int jumps;
-        } motion;
+        } v;
         float degrees;
         uint8_t opacity;
         struct {
@@ -98,7 +104,6 @@ struct ActionOp {
         struct {
             double base_x, base_y;  // where the node would be had nothing else moved it
             float last_x, last_y;   // where this leg last put it
-            float dx, dy;           // jump_to: the change worked out at the start
         } rel;
         struct {
             float x, y, to_x, to_y;  // scale_by also keeps its target
@@ -120,8 +125,12 @@ struct ActionOp {
             long shown;
         } animate;
         unsigned long long count;  // repeats done
+        struct {
+            float dx, dy;  // the op after a jump_to: its change, worked out at the start
+        } jump;
     } s{};
 };
+static_assert(sizeof(ActionOp) == 64);
 
 // A recipe's ops: most chains are short and fit in place; longer ones spill to the heap.
 class OpList {
