@@ -58,12 +58,8 @@ constexpr size_t kLookAhead = 12;
 
 void prefetch(const Director::Impl& impl, const ActionRecord& r) {
     if (r.dead) return;
-    const auto* node = reinterpret_cast<const char*>(r.node);
-    for (size_t line = 0; line < sizeof(Node); line += 64) __builtin_prefetch(node + line);
-    const uint32_t leg = r.leg == ActionRecord::kNoLeg ? 0 : r.leg;
-    const auto* op = reinterpret_cast<const char*>(&impl.ops[r.first_op + leg]);
-    __builtin_prefetch(op);
-    __builtin_prefetch(op + sizeof(ActionOp) - 1);
+    r.node->prefetch_for_step();
+    __builtin_prefetch(&impl.ops[r.first_op + (r.leg == ActionRecord::kNoLeg ? 0 : r.leg)]);
 }
 
 }  // namespace
