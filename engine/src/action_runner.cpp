@@ -45,15 +45,6 @@ ActionRecord* find_record(Director::Impl& impl, uint64_t serial) {
     return it != impl.actions.end() && it->serial == serial ? &*it : nullptr;
 }
 
-// The first live record of `node` that `pick` accepts, in start order.
-template <class Pick>
-ActionRecord* first_of(Director::Impl& impl, const Node* node, Pick pick) {
-    if (node->internals().running_actions == 0) return nullptr;
-    for (ActionRecord& r : impl.actions)
-        if (!r.dead && r.node == node && pick(r)) return &r;
-    return nullptr;
-}
-
 constexpr size_t kLookAhead = 12;
 
 void prefetch(const Director::Impl& impl, const ActionRecord& r) {
@@ -109,8 +100,9 @@ void Node::stop_action(RunningAction action) {
 }
 
 void Node::stop_action_by_tag(int tag) {
-    if (ActionRecord* r = first_of(Director::instance().impl(), this, [tag](const ActionRecord& a) { return a.tag == tag; }))
-        retire(*r);
+    if (internals_->running_actions == 0) return;
+    for (ActionRecord& r : Director::instance().impl().actions)
+        if (!r.dead && r.node == this && r.tag == tag) return retire(r);  // the first started
 }
 
 size_t Node::running_action_count() const { return internals_->running_actions; }

@@ -137,6 +137,20 @@ class OpList {
 public:
     static constexpr size_t kInPlace = 4;
 
+    OpList() = default;
+    OpList(OpList&& other) noexcept : here_(other.here_), heap_(std::move(other.heap_)), size_(other.size_) {
+        other.size_ = 0;
+    }
+    OpList& operator=(OpList&& other) noexcept {
+        here_ = other.here_;
+        heap_ = std::move(other.heap_);
+        size_ = other.size_;
+        other.size_ = 0;
+        return *this;
+    }
+    OpList(const OpList&) = delete;
+    OpList& operator=(const OpList&) = delete;
+
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
     ActionOp* data() { return spilled() ? heap_.data() : here_.data(); }
