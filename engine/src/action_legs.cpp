@@ -88,7 +88,7 @@ void start_leg(ActionOp* leg, Node& target) {
         }
         case OpKind::RotateTo: start_rotate_to(op, target); return;
         case OpKind::RotateBy: op.s.rotate_from = target.rotation(); return;
-        case OpKind::ScaleTo: op.s.from = {target.scale_x(), target.scale_y(), 0, 0}; return;
+        case OpKind::ScaleTo: op.s.from = {target.scale_x(), target.scale_y(), op.p.v.x, op.p.v.y}; return;
         case OpKind::ScaleBy: {
             // The target is the start scale times the factors.
             const float sx = target.scale_x(), sy = target.scale_y();
@@ -137,11 +137,6 @@ void update_leg(ActionOp* leg, Node& target, double t, const Director::Impl& imp
             target.set_rotation(float(op.s.rotate_from + double(op.p.degrees) * t));
             return;
         case OpKind::ScaleTo:
-            if (t >= 1)
-                target.set_scale(m.x, m.y);
-            else
-                target.set_scale(blend(from.x, m.x, t), blend(from.y, m.y, t));
-            return;
         case OpKind::ScaleBy:
             if (t >= 1)
                 target.set_scale(from.to_x, from.to_y);

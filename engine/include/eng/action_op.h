@@ -106,7 +106,7 @@ struct alignas(64) ActionOp {
             float last_x, last_y;   // where this leg last put it
         } rel;
         struct {
-            float x, y, to_x, to_y;  // scale_by also keeps its target
+            float x, y, to_x, to_y;  // scales also keep their target
         } from;
         struct {
             double from, diff;
