@@ -174,7 +174,7 @@ void Node::set_rotation(float degrees) {
     if (std::bit_cast<uint32_t>(degrees) == std::bit_cast<uint32_t>(rotation_)) return;
     rotation_ = degrees;
     // Degrees clockwise with y up.
-    const double rad = double(rotation_) * std::numbers::pi / 180.0;
+    const float rad = rotation_ * std::numbers::pi_v<float> / 180.0f;
     rotation_cos_ = std::cos(rad);
     rotation_sin_ = std::sin(rad);
     moved();
