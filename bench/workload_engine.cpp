@@ -1,6 +1,7 @@
 // The workload on the engine: nodes in a scene, actions built from the game's own chain
-// calls, timers scheduled on nodes, frames stepped by the director; then every node's
-// world transform and cascaded opacity, as the renderer takes them.
+// calls, timers scheduled on nodes, frames stepped by the director, whose frame ends with
+// the world-transform pass; then every node's world transform and cascaded opacity read
+// as the renderer reads them.
 #include <memory>
 
 #include "eng/action.h"
@@ -70,8 +71,13 @@ public:
 
     void frame() override {
         eng::director().step(kFrameSeconds);
-        size_t next = 0;
-        walk(*nodes_.front(), eng::Affine::identity(), 255, next);
+        // Parents come first by index.
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+            const int parent = Workload::parent_of(int(i));
+            const unsigned parent_opacity = parent < 0 ? 255u : world_[size_t(parent)].opacity;
+            world_[i].world = nodes_[i]->node_to_world();
+            world_[i].opacity = uint8_t(parent_opacity * nodes_[i]->opacity() / 255u);
+        }
     }
 
     Summary summary() const override {
@@ -97,14 +103,6 @@ private:
         eng::Affine world;
         uint8_t opacity = 255;
     };
-
-    // Parent first, in drawing order.
-    void walk(const eng::Node& node, const eng::Affine& parent, unsigned parent_opacity, size_t& next) {
-        Drawn& d = world_[next++];
-        d.world = parent.then_after(node.node_to_parent());
-        d.opacity = uint8_t(parent_opacity * node.opacity() / 255u);
-        for (const auto& child : node.children()) walk(*child, d.world, d.opacity, next);
-    }
 
     std::unique_ptr<eng::Host> host_;
     std::vector<eng::Node*> nodes_;

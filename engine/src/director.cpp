@@ -184,6 +184,9 @@ void Director::step(double dt) {
         dropped.clear();  // destructors may remove more nodes
     }
     impl_->drop_dead();
+
+    // 5. The world transforms of what moved, as the renderer and touches read them.
+    Node::update_world_transforms();
 }
 
 }  // namespace eng
