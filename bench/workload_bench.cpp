@@ -7,35 +7,16 @@
 // each figure is the median over the rounds. The last line of each load checks that all
 // three computed the same scene.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/allocation_count.h"
 #include "workload.h"
 
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// Every heap allocation of the process is counted.
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-long long workload::allocations_so_far() { return g_allocations.load(std::memory_order_relaxed); }
+// Every heap allocation of the process is counted (allocation_count replaces operator new).
+long long workload::allocations_so_far() { return allocation_count::so_far(); }
 
 namespace {
 

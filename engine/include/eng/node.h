@@ -105,8 +105,8 @@ public:
 
     // Transform from this node's space to its parent's space.
     Affine node_to_parent() const;
-    // To world (design) space: kept from the last call until any node of the scene graph
-    // moves, so a burst of queries between two frames works each node out once.
+    // To world (design) space: the one kept on the node by the last world-transform pass
+    // or query, worked out again first when this node or one above it has moved since.
     Affine node_to_world() const;
     Affine world_to_node() const;
     Vec2 convert_to_node_space(Vec2 world) const;
@@ -116,6 +116,10 @@ public:
     Rect bounding_box() const;
     // The same box in world (design) space.
     Rect world_box() const;
+    // The world-transform pass (the director runs it at each frame's end): works out the
+    // world transform of every node that moved, or that hangs under one that moved, since
+    // the last pass, parents first, and keeps it on the node.
+    static void update_world_transforms();
 
     // ---- actions ----
     // Starts the action at once: the node counts as busy from this call on.
@@ -164,9 +168,18 @@ public:
 
 private:
     void set_running_tree(bool running);
-    // Any change to a node's place or shape makes every kept world transform stale.
-    static void moved() { ++geometry_epoch_; }
-    static inline uint64_t geometry_epoch_ = 1;
+    // A change to this node's place or shape, or a new parent: its kept world transform
+    // and its whole branch's are stale. Inline, as actions call it on every step: most
+    // calls find the node stale already, and queued or under a stale parent.
+    void moved() {
+        if (!world_stale_ || (queued_at_ < 0 && !(parent_ && parent_->world_stale_))) mark_stale();
+    }
+    void mark_stale();
+    void mark_branch_stale();
+    void work_out_world() const;  // from the parent's kept transform, which is up to date
+    void update_branch() const;
+    void queue_for_pass() const;
+    void leave_queue();
 
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
@@ -181,8 +194,12 @@ private:
     float scale_x_ = 1, scale_y_ = 1;
     float rotation_ = 0;
     double rotation_cos_ = 1, rotation_sin_ = 0;
+    // The kept world transform. Stale: world_ must be worked out again; a stale node's
+    // children are all stale too. Queued at: this node's place in the pass's queue, -1 for
+    // none.
     mutable Affine world_;
-    mutable uint64_t world_epoch_ = 0;  // the epoch world_ was worked out in; 0: never
+    mutable bool world_stale_ = true;
+    mutable int queued_at_ = -1;
     bool visible_ = true;
     bool running_ = false;
     uint8_t opacity_ = 255;
