@@ -97,6 +97,9 @@ TEST_F(CoreActionRecord, AHandleTagsAndStopsItsOwnActionOnly) {
 // A process that ends with actions still running, one of them held by a closure only,
 // tears the director down without touching freed lists.
 TEST_F(CoreActionRecord, TheProcessEndsCleanlyWithActionsRunning) {
+#ifdef LUMBRISK_UNDER_EMULATOR
+    GTEST_SKIP() << "a death test starts the test program anew, which the emulator cannot";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
