@@ -7,35 +7,16 @@
 // each figure is the median over the rounds. The last line of each load checks that all
 // three computed the same scene.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/allocation_count.h"
 #include "workload.h"
 
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// Every heap allocation of the process is counted.
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-long long workload::allocations_so_far() { return g_allocations.load(std::memory_order_relaxed); }
+// Every heap allocation of the process is counted (allocation_count replaces operator new).
+long long workload::allocations_so_far() { return allocation_count::so_far(); }
 
 namespace {
 
@@ -68,7 +49,11 @@ double time_frames(Runner& r, int frames, long long& allocations) {
     return std::chrono::duration<double, std::nano>(end - start).count() / frames;
 }
 
-// False when the three disagree.
+// The engine's budget: a steady frame allocates nothing, an action costs at most two
+// allocations to build.
+constexpr double kMostAllocationsAnAction = 2;
+
+// False when the three disagree or the engine allocates past its budget.
 bool run_load(int scale, int frames_per_round, const Plan& plan) {
     const Workload w = Workload::make(scale);
     std::vector<std::unique_ptr<Runner>> runners;
@@ -102,16 +87,20 @@ bool run_load(int scale, int frames_per_round, const Plan& plan) {
     for (auto& r : runners) agree = agree && r->summary().agrees_with(first);
     std::printf("  after %d frames the three %s:\n", frames, agree ? "agree" : "DISAGREE");
     for (auto& r : runners) std::printf("    %-7s %s\n", r->name(), r->summary().describe().c_str());
-    return agree;
+    const bool within_budget = figures[1].frame_allocations == 0 &&
+                               double(runners[1]->action_allocations()) <= kMostAllocationsAnAction * double(w.actions.size());
+    if (!within_budget) std::printf("  the engine ALLOCATES past its budget\n");
+    return agree && within_budget;
 }
 
 }  // namespace
 
-// --check: a short run that only asks whether the three agree (a test runs it).
+// --check: a short run that only asks whether the three agree and the engine keeps its
+// allocation budget (a test runs it).
 int main(int argc, char** argv) {
     Plan plan;
     if (argc > 1 && std::string_view(argv[1]) == "--check") plan = {.rounds = 1, .warmup_frames = 0, .frames_at_1x = 400, .frames_at_10x = 10};
-    const bool agree_1x = run_load(1, plan.frames_at_1x, plan);
-    const bool agree_10x = run_load(10, plan.frames_at_10x, plan);
-    return agree_1x && agree_10x ? 0 : 1;
+    const bool sound_1x = run_load(1, plan.frames_at_1x, plan);
+    const bool sound_10x = run_load(10, plan.frames_at_10x, plan);
+    return sound_1x && sound_10x ? 0 : 1;
 }

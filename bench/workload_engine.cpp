@@ -1,6 +1,8 @@
 // The workload on the engine: nodes in a scene, actions built from the game's own chain
-// calls, timers scheduled on nodes, frames stepped by the director; then every node's
-// world transform and cascaded opacity, as the renderer takes them.
+// calls, timers scheduled on nodes, frames stepped by the director, whose frame ends with
+// the world-transform pass that keeps every node's world transform on the node (the
+// renderer draws from those); then the cascaded opacity, which the renderer works out as
+// it draws.
 #include <memory>
 
 #include "eng/action.h"
@@ -12,7 +14,7 @@ namespace {
 
 namespace act = eng::act;
 
-eng::ActionPtr leg_and_back(const ActionSpec& a) {
+eng::Action leg_and_back(const ActionSpec& a) {
     const double s = a.leg_seconds();
     switch (a.kind) {
         case Kind::Move:
@@ -52,7 +54,7 @@ public:
             const int parent = Workload::parent_of(i);
             nodes_.push_back(parent < 0 ? scene->add(node) : nodes_[size_t(parent)]->add(node));
         }
-        world_.resize(nodes_.size());
+        world_opacity_.resize(nodes_.size());
         eng::director().run_with_scene(scene);
         for (const TimerSpec& t : w.timers) {
             eng::Node* n = nodes_[size_t(t.node)];
@@ -70,8 +72,12 @@ public:
 
     void frame() override {
         eng::director().step(kFrameSeconds);
-        size_t next = 0;
-        walk(*nodes_.front(), eng::Affine::identity(), 255, next);
+        // Parents come first by index.
+        for (size_t i = 0; i < nodes_.size(); ++i) {
+            const int parent = Workload::parent_of(int(i));
+            const unsigned parent_opacity = parent < 0 ? 255u : world_opacity_[size_t(parent)];
+            world_opacity_[i] = uint8_t(parent_opacity * nodes_[i]->opacity() / 255u);
+        }
     }
 
     Summary summary() const override {
@@ -82,8 +88,8 @@ public:
             s.mean_opacity += n->opacity();
             s.mean_rotation += n->rotation();
             s.firings += n->tag();
+            s.mean_world_x += n->convert_to_world_space({anchor, anchor}).x;
         }
-        for (const Drawn& d : world_) s.mean_world_x += d.world.apply({anchor, anchor}).x;
         const double count = double(nodes_.size());
         s.mean_scale /= count;
         s.mean_opacity /= count;
@@ -93,22 +99,9 @@ public:
     }
 
 private:
-    struct Drawn {
-        eng::Affine world;
-        uint8_t opacity = 255;
-    };
-
-    // Parent first, in drawing order.
-    void walk(const eng::Node& node, const eng::Affine& parent, unsigned parent_opacity, size_t& next) {
-        Drawn& d = world_[next++];
-        d.world = parent.then_after(node.node_to_parent());
-        d.opacity = uint8_t(parent_opacity * node.opacity() / 255u);
-        for (const auto& child : node.children()) walk(*child, d.world, d.opacity, next);
-    }
-
     std::unique_ptr<eng::Host> host_;
     std::vector<eng::Node*> nodes_;
-    std::vector<Drawn> world_;
+    std::vector<uint8_t> world_opacity_;
 };
 
 }  // namespace

@@ -15,7 +15,8 @@ struct Walker {
     void visit(const eng::Node& node, const Paint& above, int clip) {
         if (!node.is_visible()) return;
         const Paint paint = above.times(node.color(), node.opacity());
-        // The engine's own world transform, so the picture sits where touches hit.
+        // The world transform the frame's pass kept on the node, so the picture sits where
+        // touches hit.
         const cairo_matrix_t world = to_cairo(node.node_to_world());
         cairo_matrix_t to_device;
         cairo_matrix_multiply(&to_device, &world, &design_to_device);

@@ -39,7 +39,7 @@ void RegisterPictureSizes() {
 
 eng::Vec2 Design(eng::Vec2 p) { return {p.x * POSX(), p.y * POSY()}; }
 
-eng::ActionPtr Pop(std::function<void()> then) {
+eng::Action Pop(std::function<void()> then) {
     using namespace eng::act;
     return seq(back_out(scale_to(kPopHalf, kPopScale)), back_out(scale_to(kPopHalf, 1.0f)), call(std::move(then)));
 }

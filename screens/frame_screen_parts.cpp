@@ -15,15 +15,15 @@ constexpr eng::Size kIconAdSize{100, 100};
 
 }  // namespace
 
-eng::ActionPtr PulseForever(float to, float back, double half) {
+eng::Action PulseForever(float to, float back, double half) {
     using namespace eng::act;
     return repeat_forever(seq(scale_to(half, to), scale_to(half, back)));
 }
 
-eng::ActionPtr SquashOnce(double step) {
+eng::Action SquashOnce(double step) {
     static constexpr eng::Vec2 kScales[] = {{0.8f, 1.0f}, {1.0f, 0.8f}, {1.0f, 1.0f},
                                             {1.1f, 0.9f}, {0.9f, 1.0f}, {1.0f, 1.0f}};
-    std::vector<eng::ActionPtr> steps;
+    std::vector<eng::Action> steps;
     for (eng::Vec2 s : kScales) steps.push_back(eng::act::scale_to(step, s.x, s.y));
     return eng::act::sequence(std::move(steps));
 }

@@ -9,11 +9,11 @@
 
 // For ever: scale to `to` in `half` seconds, back to `back` in as long (the buttons'
 // usual pulse: to 1.1 or 0.9 and back to 1.0, 0.5 s each way).
-eng::ActionPtr PulseForever(float to, float back = 1.0f, double half = 0.5);
+eng::Action PulseForever(float to, float back = 1.0f, double half = 0.5);
 
 // Once: the squash of a tapped button or piece, six scale steps of `step` seconds each,
 // (x, y) through (0.8, 1), (1, 0.8), (1, 1), (1.1, 0.9), (0.9, 1) and back to (1, 1).
-eng::ActionPtr SquashOnce(double step = 0.1);
+eng::Action SquashOnce(double step = 0.1);
 
 // Binds a single-touch listener to the screen's onTouchBegan, onTouchMoved, onTouchEnded.
 template <class Screen>
@@ -30,7 +30,7 @@ void ListenToTouches(Screen* screen, bool swallow) {
 // just below the centre of the 100 x 100 area where the icon ad is asked for.
 struct IconAdSettings {
     eng::Vec2 away;  // design units
-    eng::ActionPtr pulse;
+    eng::Action pulse;
     float global_order = 0;
     bool stores_centre = true;  // into StoreiconadX / StoreiconadY before asking
 };

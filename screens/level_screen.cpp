@@ -74,9 +74,9 @@ constexpr const char* kVideoSponsorSound = "chat.mp3";
 constexpr const char* kButtonSound = "tapbutton.mp3";
 constexpr const char* kPickSound = "magical_sound_5.mp3";
 
-eng::ActionPtr pop(bool with_sound) {
+eng::Action pop(bool with_sound) {
     using namespace eng::act;
-    std::vector<eng::ActionPtr> parts;
+    std::vector<eng::Action> parts;
     parts.push_back(show());
     parts.push_back(back_out(scale_to(kPopGrow, 1.0f)));
     parts.push_back(jump_by(kPopGrow, {0, 0}, kPopJumpHeight, 1));

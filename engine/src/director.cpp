@@ -1,8 +1,8 @@
 // The scene manager and its frame.
 #include "eng/director.h"
 
-#include <deque>
 #include <mutex>
+#include <vector>
 
 #include "eng/log.h"
 #include "scene_state.h"
@@ -17,9 +17,10 @@ std::unique_ptr<Director>& the_director() {
 }
 
 // Work handed to the game thread; apart from the director, as other threads reach it.
+// A vector, as an empty one holds no memory: a frame with nothing posted allocates nothing.
 struct Posted {
     std::mutex mutex;
-    std::deque<std::function<void()>> work;
+    std::vector<std::function<void()>> work;
 };
 
 Posted& posted() {
@@ -29,7 +30,7 @@ Posted& posted() {
 
 // Runs what was posted before this frame; work posted meanwhile waits for the next.
 void run_posted() {
-    std::deque<std::function<void()>> now;
+    std::vector<std::function<void()>> now;
     {
         std::lock_guard lock(posted().mutex);
         now.swap(posted().work);
@@ -72,7 +73,7 @@ Vec2 View::design_to_view(Vec2 p) const {
 
 Director::Director() : impl_(std::make_unique<Impl>()) {}
 
-Director::~Director() = default;
+Director::~Director() { impl_->end_actions(); }
 
 Director& Director::instance() {
     auto& d = the_director();
@@ -183,6 +184,9 @@ void Director::step(double dt) {
         dropped.clear();  // destructors may remove more nodes
     }
     impl_->drop_dead();
+
+    // 5. The world transforms of what moved, as the renderer and touches read them.
+    Node::update_world_transforms();
 }
 
 }  // namespace eng

@@ -23,20 +23,32 @@ bool draws_before(const std::shared_ptr<Node>& l, const std::shared_ptr<Node>& r
 
 }  // namespace
 
+namespace {
+
+// The director's lists drop dead slots at the frame's end.
+void clear_timers_and_listeners(Node& node) {
+    Node::Internals& in = node.internals();
+    for (auto& slot : in.timers) retire(*slot);
+    for (auto& slot : in.listeners) retire(*slot);
+    in.timers.clear();
+    in.listeners.clear();
+}
+
+void clear_tree_timers_and_listeners(Node& node) {
+    clear_timers_and_listeners(node);
+    for (const auto& child : node.children()) clear_tree_timers_and_listeners(*child);
+}
+
+}  // namespace
+
 void clear_tree_bindings(Node& node) {
-    clear_node_bindings(node);
-    for (const auto& child : node.children()) clear_tree_bindings(*child);
+    clear_tree_actions(node);
+    clear_tree_timers_and_listeners(node);
 }
 
 void clear_node_bindings(Node& node) {
-    // The director's lists drop dead slots at the frame's end.
-    Node::Internals& in = node.internals();
-    for (auto& slot : in.actions) retire(*slot);
-    for (auto& slot : in.timers) retire(*slot);
-    for (auto& slot : in.listeners) retire(*slot);
-    in.actions.clear();
-    in.timers.clear();
-    in.listeners.clear();
+    node.stop_all_actions();
+    clear_timers_and_listeners(node);
 }
 
 Node::Node() : internals_(std::make_unique<Internals>()) {}
@@ -44,8 +56,11 @@ Node::Node() : internals_(std::make_unique<Internals>()) {}
 Node::~Node() {
     // Slots may still sit in the director's lists; marked dead, nothing reaches back here.
     clear_node_bindings(*this);
-    for (auto& child : children_) child->parent_ = nullptr;
-    moved();
+    leave_queue();
+    for (auto& child : children_) {
+        child->parent_ = nullptr;
+        child->moved();
+    }
 }
 
 std::shared_ptr<Node> Node::create() { return create_node<Node>(); }
@@ -65,7 +80,7 @@ Node* Node::add_child(std::shared_ptr<Node> child, int local_order) {
     }
     Node* raw = child.get();
     raw->parent_ = this;
-    moved();
+    raw->moved();
     raw->local_order_ = local_order;
     raw->arrival_ = next_arrival_++;
     auto at = std::upper_bound(children_.begin(), children_.end(), child,
@@ -90,7 +105,7 @@ void Node::remove_child(Node* child) {
     if (keep->running_) keep->on_exit();
     clear_tree_bindings(*keep);
     keep->parent_ = nullptr;
-    moved();
+    keep->moved();
     Director::instance().impl().graveyard.push_back(std::move(keep));
 }
 
@@ -102,7 +117,7 @@ void Node::remove_all_children() {
         if (child->running_) child->on_exit();
         clear_tree_bindings(*child);
         child->parent_ = nullptr;
-        moved();
+        child->moved();
         graveyard.push_back(std::move(child));
     }
 }
@@ -162,7 +177,7 @@ void Node::set_rotation(float degrees) {
     if (std::bit_cast<uint32_t>(degrees) == std::bit_cast<uint32_t>(rotation_)) return;
     rotation_ = degrees;
     // Degrees clockwise with y up.
-    const double rad = double(rotation_) * std::numbers::pi / 180.0;
+    const float rad = rotation_ * std::numbers::pi_v<float> / 180.0f;
     rotation_cos_ = std::cos(rad);
     rotation_sin_ = std::sin(rad);
     moved();
@@ -189,12 +204,79 @@ Affine Node::node_to_parent() const {
     return m;
 }
 
+// Kept world transforms. A move marks the node's whole branch stale at once, so a query
+// trusts a node that is not stale without looking up its chain, and a touch handler that
+// moves a node and then converts a point in the same frame gets the new place: the query
+// works out what is stale, from the highest stale node above down. The pass starts from a
+// queue of the nodes where stale branches begin (a stale node under a fresh parent, or a
+// fresh one with stale children), so a frame costs what moved, not the size of the scene.
+namespace {
+
+// Outlives every node: a node may be freed after static objects are destroyed.
+std::vector<const Node*>& pass_queue() {
+    static auto& queue = *new std::vector<const Node*>();
+    return queue;
+}
+
+}  // namespace
+
+void Node::mark_stale() {
+    if (!world_stale_) mark_branch_stale();
+    if (!parent_ || !parent_->world_stale_) queue_for_pass();
+}
+
+void Node::mark_branch_stale() {
+    world_stale_ = true;
+    for (const auto& child : children_)
+        if (!child->world_stale_) child->mark_branch_stale();  // a stale one's branch is already
+}
+
+void Node::queue_for_pass() const {
+    if (queued_at_ >= 0) return;
+    queued_at_ = int(pass_queue().size());
+    pass_queue().push_back(this);
+}
+
+void Node::leave_queue() {
+    if (queued_at_ < 0) return;
+    auto& queue = pass_queue();
+    queue[size_t(queued_at_)] = queue.back();
+    queue.back()->queued_at_ = queued_at_;
+    queue.pop_back();
+    queued_at_ = -1;
+}
+
+void Node::work_out_world() const {
+    world_ = parent_ ? parent_->world_.then_after(node_to_parent()) : node_to_parent();
+    world_stale_ = false;
+}
+
 Affine Node::node_to_world() const {
-    if (world_epoch_ != geometry_epoch_) {
-        world_ = parent_ ? parent_->node_to_world().then_after(node_to_parent()) : node_to_parent();
-        world_epoch_ = geometry_epoch_;
+    if (world_stale_) {
+        if (parent_) (void)parent_->node_to_world();
+        work_out_world();
+        if (!children_.empty()) queue_for_pass();  // its children are still stale
     }
     return world_;
+}
+
+void Node::update_branch() const {
+    for (const auto& child : children_) {
+        if (!child->world_stale_) continue;
+        child->work_out_world();
+        child->update_branch();
+    }
+}
+
+void Node::update_world_transforms() {
+    auto& queue = pass_queue();
+    // By index: working out a stale parent queues it at the end.
+    for (size_t i = 0; i < queue.size(); ++i) {
+        (void)queue[i]->node_to_world();
+        queue[i]->update_branch();
+    }
+    for (const Node* n : queue) n->queued_at_ = -1;
+    queue.clear();
 }
 
 Affine Node::world_to_node() const { return node_to_world().inverse(); }

@@ -1,8 +1,7 @@
-// What a node owns besides its children: running actions, timers and input listeners.
+// What a node owns besides its children and actions: timers and input listeners.
 #include <algorithm>
 
 #include "eng/log.h"
-#include "eng/action.h"
 #include "eng/director.h"
 #include "scene_state.h"
 
@@ -14,8 +13,6 @@ template <class Slot>
 void erase_slot(std::vector<std::shared_ptr<Slot>>& v, const Slot* slot) {
     std::erase_if(v, [slot](const std::shared_ptr<Slot>& s) { return s.get() == slot; });
 }
-
-void kill(ActionSlot& slot) { retire(slot); }
 
 // Registers a touch or keyboard listener (the slot member says which) for `node`, in the
 // node's order and the director's; a null listener is logged and ignored.
@@ -54,52 +51,6 @@ TimerSlot& add_timer(Node* node, const std::string& key, std::function<void(floa
 }
 
 }  // namespace
-
-// ---- actions ----
-
-Action* Node::run_action(ActionPtr action) {
-    if (!action) {
-        log::warn("Node", "run_action: null action ignored");
-        return nullptr;
-    }
-    Director::Impl& impl = Director::instance().impl();
-    auto slot = std::make_shared<ActionSlot>();
-    slot->node = this;
-    slot->serial = impl.take_serial();
-    slot->action = std::move(action);
-    Action* raw = slot->action.get();
-    raw->set_halt_flag(&slot->dead);
-    internals_->actions.push_back(slot);
-    impl.actions.push_back(slot);
-    raw->start(this);
-    return raw;
-}
-
-void Node::stop_all_actions() {
-    auto slots = std::move(internals_->actions);
-    internals_->actions.clear();
-    for (auto& s : slots) kill(*s);
-}
-
-void Node::stop_action(Action* action) {
-    auto& v = internals_->actions;
-    auto it = std::find_if(v.begin(), v.end(), [action](const auto& s) { return s->action.get() == action; });
-    if (it == v.end()) return;
-    auto slot = *it;
-    v.erase(it);
-    kill(*slot);
-}
-
-void Node::stop_action_by_tag(int tag) {
-    auto& v = internals_->actions;
-    auto it = std::find_if(v.begin(), v.end(), [tag](const auto& s) { return s->action->tag() == tag; });
-    if (it == v.end()) return;
-    auto slot = *it;
-    v.erase(it);
-    kill(*slot);
-}
-
-size_t Node::running_action_count() const { return internals_->actions.size(); }
 
 // ---- timers ----
 

@@ -1,9 +1,9 @@
-// Private bookkeeping of the scene core: the slots that tie actions, timers and
-// listeners to their node, and the director's lists of them.
+// Private bookkeeping of the scene core: the records of running actions and the slots
+// that tie timers and listeners to their node, and the director's lists of them.
 //
-// A slot is shared by its node and by the director's list. Stopping marks it dead; the
-// list drops dead slots after the frame, so a slot (and its action or closure) outlives
-// any call that is still running inside it.
+// A timer or listener slot is shared by its node and by the director's list. Stopping
+// marks a slot or record dead; the lists drop dead entries after the frame, so an entry
+// (and its closure) outlives any call that is still running inside it.
 #pragma once
 
 #include <cstdint>
@@ -20,11 +20,20 @@
 
 namespace eng {
 
-struct ActionSlot {
-    ActionPtr action;
+// A running action: its ops sit in the director's arena, [first_op, first_op + op_count),
+// in start order like the records themselves.
+struct ActionRecord {
     Node* node = nullptr;
     uint64_t serial = 0;  // start order, across all nodes
+    uint32_t first_op = 0;
+    uint32_t op_count = 0;
+    // The leg the chain is in now, from first_op, when nothing else runs beside it (no
+    // spawn on the way): a frame that does not end it steps it alone. kNoLeg otherwise.
+    uint32_t leg = kNoLeg;
+    int tag = -1;
     bool dead = false;
+
+    static constexpr uint32_t kNoLeg = ~0u;
 };
 
 struct TimerSlot {
@@ -50,7 +59,7 @@ struct ListenerSlot {
 };
 
 struct Node::Internals {
-    std::vector<std::shared_ptr<ActionSlot>> actions;  // in start order
+    uint32_t running_actions = 0;  // its live records in the director's list
     std::vector<std::shared_ptr<TimerSlot>> timers;    // in scheduling order
     std::vector<std::shared_ptr<ListenerSlot>> listeners;
 };
@@ -63,7 +72,15 @@ struct InputEvent {
 };
 
 struct Director::Impl {
-    std::vector<std::shared_ptr<ActionSlot>> actions;
+    // Running actions: records in start order, their ops side by side in one arena, and
+    // the closures and picture lists of their call and animate ops in slots that stay
+    // put (a closure may start actions while it runs).
+    std::vector<ActionRecord> actions;
+    std::vector<ActionOp> ops;
+    std::deque<std::function<void()>> calls;
+    std::vector<uint32_t> free_calls;
+    std::deque<std::vector<std::string>> pictures;
+    std::vector<uint32_t> free_pictures;
     std::vector<std::shared_ptr<TimerSlot>> timers;
     std::vector<std::shared_ptr<ListenerSlot>> listeners;
     uint64_t next_serial = 1;
@@ -83,12 +100,16 @@ struct Director::Impl {
 
     uint64_t take_serial() { return next_serial++; }
     void drop_dead();
+    // Before the director goes: every action ends and its closures are freed while the
+    // nodes they reach still stand.
+    void end_actions();
 };
 
 // How many slots were marked dead since the director's lists were last swept.
 size_t& retired_slots();
 
-// Marks a slot dead and unties it from its node; the lists drop it after the frame.
+// Marks a timer or listener slot dead and unties it from its node; the lists drop it
+// after the frame.
 template <class Slot>
 void retire(Slot& slot) {
     if (!slot.dead) {
@@ -98,12 +119,18 @@ void retire(Slot& slot) {
     slot.node = nullptr;
 }
 
+// Marks an action record dead: its node no longer counts it; the list drops it after
+// the frame.
+void retire(ActionRecord& record);
+
 // Marks every action, timer and listener of the node dead and forgets them (not its
 // children's).
 void clear_node_bindings(Node& node);
 
 // The same for the node and everything under it: a removed subtree is cleaned.
 void clear_tree_bindings(Node& node);
+// Only the actions of the node and everything under it.
+void clear_tree_actions(Node& root);
 
 // The director's phases of one frame (director.cpp runs them in order). Timers and
 // actions whose serial is at or past `cutoff` were started during this frame's timers

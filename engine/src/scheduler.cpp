@@ -1,7 +1,7 @@
 // The timers phase of a frame: per-node timers fire in the order they were scheduled.
 #include <algorithm>
 
-#include "action_kinds.h"
+#include "action_stepper.h"
 #include "scene_state.h"
 
 namespace eng {

@@ -72,7 +72,7 @@ void Acorn_House_View::DropDecor(int tool) {
     ToolThumb[tool - 1]->set_tag(kTagDone);
 
     Sprite* piece = ToolUse[tool - 1];
-    std::vector<eng::ActionPtr> steps;
+    std::vector<eng::Action> steps;
     steps.push_back(act::jump_to(kDropJump, kDecorPoints[k - 1], kDropJumpHeight, 1));
     steps.push_back(act::call([this, piece, k] {
         piece->set_local_order(kDecorLandedZ);

@@ -165,7 +165,7 @@ void Acorn_House_View::Tool6_Action() {
     PeckHoles[k - 1]->run_action(act::seq(act::delay(kHoleFadeWait), act::fade_in(kOutlineFade)));
     Woodpecker->set_animation(0, kWoodpeckerUseAnimation, true);
 
-    std::vector<eng::ActionPtr> peck;
+    std::vector<eng::Action> peck;
     for (Vec2 p : kPeckPaths[k - 1]) peck.push_back(act::move_to(kTraceLeg, p));
     Woodpecker->run_action(act::seq(
         act::jump_to(kDropJump, kPeckJumpPoints[k - 1], kDropJumpHeight, 1),

@@ -4,8 +4,8 @@ namespace kit {
 
 using namespace eng;
 
-ActionPtr trace_path(const TracePath& path) {
-    std::vector<ActionPtr> steps;
+Action trace_path(const TracePath& path) {
+    std::vector<Action> steps;
     if (path.jump_seconds > 0)
         steps.push_back(act::jump_to(path.jump_seconds, path.start, path.jump_height, 1));
     else

@@ -21,7 +21,7 @@ struct TracePath {
 };
 
 // The path as one step: place at (or jump to) the start, then the moves.
-eng::ActionPtr trace_path(const TracePath& path);
+eng::Action trace_path(const TracePath& path);
 // Seconds the path takes, the jump included.
 double trace_seconds(const TracePath& path);
 

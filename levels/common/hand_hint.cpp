@@ -12,7 +12,7 @@ void OneWayHandMove(Node* hand, const GlideHint& hint) {
     hand->set_position(hint.from);
     hand->set_scale(hint.scale);
     if (hint.rotation) hand->set_rotation(*hint.rotation);
-    ActionPtr round = act::seq(act::fade_to(0, 255), act::move_to(hint.glide_seconds, hint.to),
+    Action round = act::seq(act::fade_to(0, 255), act::move_to(hint.glide_seconds, hint.to),
                                act::fade_to(hint.fade_seconds, 0), act::move_to(0, hint.from));
     hand->run_action(act::seq(act::delay(hint.delay), act::repeat(std::move(round), hint.repeat),
                               act::fade_to(0, 0), act::move_to(0, hint.parking)));
@@ -23,7 +23,7 @@ void HandTapEffect(Node* hand, const TapHint& hint) {
     hand->set_position(hint.at);
     hand->set_opacity(0);
     if (hint.rotation) hand->set_rotation(*hint.rotation);
-    ActionPtr pulse = act::seq(act::scale_to(hint.pulse_seconds, hint.scale - hint.shrink),
+    Action pulse = act::seq(act::scale_to(hint.pulse_seconds, hint.scale - hint.shrink),
                                act::scale_to(hint.pulse_seconds, hint.scale));
     hand->run_action(act::seq(act::delay(hint.delay), act::fade_to(0, 255), act::repeat(std::move(pulse), hint.repeat)));
 }

@@ -22,9 +22,9 @@ struct TraySlide {
 eng::Vec2 waiting_place(eng::Vec2 slot, const TraySlide& tray);
 
 // The slide into the tray as one step: [delay,] together(sound, eased move by +offset).
-eng::ActionPtr tray_slide_in(const TraySlide& tray);
+eng::Action tray_slide_in(const TraySlide& tray);
 // The slide out of the tray: the same with a move by -offset.
-eng::ActionPtr tray_slide_out(const TraySlide& tray);
+eng::Action tray_slide_out(const TraySlide& tray);
 
 struct ToolReturn {
     eng::Vec2 home{};                 // where the tool in hand goes back to

@@ -27,7 +27,7 @@ void StopWalk(const WalkingCharacter& c) {
     eng::audio::stop(*c.walk_sound_id);
 }
 
-eng::ActionPtr FaceLeft(const WalkingCharacter& c) {
+eng::Action FaceLeft(const WalkingCharacter& c) {
     return act::call([c] { c.character->set_scale(c.settings.scale, c.settings.scale); });
 }
 

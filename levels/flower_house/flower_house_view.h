@@ -104,7 +104,7 @@ private:
     void SlideIn(eng::Node* thumb, bool with_sound);
     void SlideOut(eng::Node* thumb, bool with_sound);
     void ParkRing();
-    eng::ActionPtr Squash(const std::array<Vec2, 6>& scales) const;
+    eng::Action Squash(const std::array<Vec2, 6>& scales) const;
     void AfterOnBackground(double seconds, std::function<void()> fn);
     void NextItem(int pick, double wait);
     void BounceTheHouse();

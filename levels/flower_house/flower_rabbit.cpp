@@ -15,10 +15,10 @@ constexpr int kCheerJump = 1;
 
 int Draw(int lo, int hi) { return eng::random::uniform_int(lo, hi); }
 
-eng::ActionPtr Flip(eng::Sprite* s, bool flipped) {
+eng::Action Flip(eng::Sprite* s, bool flipped) {
     return act::call([s, flipped] { s->set_flipped_x(flipped); });
 }
-eng::ActionPtr Turn(eng::Node* s, float degrees) {
+eng::Action Turn(eng::Node* s, float degrees) {
     return act::call([s, degrees] { s->set_rotation(degrees); });
 }
 }  // namespace

@@ -18,7 +18,7 @@ namespace act = eng::act;
 namespace {
 bool Meets(const eng::Node* a, const eng::Node* b) { return a->bounding_box().intersects(b->bounding_box()); }
 
-eng::ActionPtr Wobble() {
+eng::Action Wobble() {
     auto part = [](float sy, float degrees) {
         return act::together(act::scale_to(kWobblePart, 1, sy), act::rotate_to(kWobblePart, degrees));
     };
@@ -28,8 +28,8 @@ eng::ActionPtr Wobble() {
 
 void FlowerHouseView::ParkRing() { kit::ParkRing(Piece(Round1, 1)); }
 
-eng::ActionPtr FlowerHouseView::Squash(const std::array<Vec2, 6>& scales) const {
-    std::vector<eng::ActionPtr> steps;
+eng::Action FlowerHouseView::Squash(const std::array<Vec2, 6>& scales) const {
+    std::vector<eng::Action> steps;
     for (Vec2 s : scales) steps.push_back(act::scale_to(kSquashStep, s.x, s.y));
     return act::sequence(std::move(steps));
 }
@@ -128,7 +128,7 @@ void FlowerHouseView::Tool3_Action() {
     StepState = step::kBusy;
     FlowerFront2->set_visible(true);
     eng::audio::play(kTweezersSound);
-    std::vector<eng::ActionPtr> plucks;
+    std::vector<eng::Action> plucks;
     for (int i = 0; i < kPluckRounds; ++i) {
         plucks.push_back(act::call([this] { TweezersUse->set_picture(kTweezersClosedPicture); }));
         plucks.push_back(act::rotate_to(kPluckTurn, -kPluckAngle));

@@ -32,13 +32,13 @@ int WholeNumber(float value, int last) {
 }
 }  // namespace
 
-eng::ActionPtr MashroomHouse::Bounce() const {
+eng::Action MashroomHouse::Bounce() const {
     return act::seq(act::jump_by(kBounceTime, {0, 0}, kBounceHeight, kBounceJumps), act::delay(kBounceRest));
 }
 
 void MashroomHouse::StartBounce(Sprite* thumb) {
     thumb->stop_action_by_tag(kBounceTag);
-    thumb->run_action(act::repeat_forever(Bounce()))->set_tag(kBounceTag);
+    thumb->run_action(act::repeat_forever(Bounce())).set_tag(kBounceTag);
 }
 
 // Slides the thumb in; with a bounce the markers follow and the pick value 0.2 s later,
@@ -152,7 +152,7 @@ void MashroomHouse::ToolCome(float k_value) {
             thumb->run_action(act::seq(kit::tray_slide_in(Tray(true)), act::call([this, thumb] {
                                            thumb->stop_action_by_tag(kBounceTag);
                                            thumb->run_action(act::repeat_forever(act::seq(act::delay(kArrivalSettle), Bounce())))
-                                               ->set_tag(kBounceTag);
+                                               .set_tag(kBounceTag);
                                        })));
         }
         FrontBackground->run_action(act::seq(act::delay(kStepsArrivalWait), act::call([this] { StepState = step::kStepPick; })));

@@ -38,7 +38,7 @@ void MashroomHouse::CloudEffect() {
 // Each marker runs its insect's patrol, so it rides on the insect.
 void MashroomHouse::InsectEffect() {
     auto patrol = [](const Patrol& legs) {
-        std::vector<eng::ActionPtr> steps;
+        std::vector<eng::Action> steps;
         for (const PatrolLeg& leg : legs) {
             switch (leg.kind) {
             case PatrolLeg::Move: steps.push_back(act::move_to(leg.seconds, leg.to)); break;

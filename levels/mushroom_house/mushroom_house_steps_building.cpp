@@ -10,8 +10,8 @@ using eng::Vec2;
 namespace act = eng::act;
 
 // A landing: a double hop while the piece squashes and stretches, 0.6 s in all.
-eng::ActionPtr MashroomHouse::DropBounce() const {
-    std::vector<eng::ActionPtr> squash;
+eng::Action MashroomHouse::DropBounce() const {
+    std::vector<eng::Action> squash;
     for (Vec2 s : kDropScales) squash.push_back(act::scale_to(kDropScaleTime, s.x, s.y));
     return act::together(act::jump_by(kDropJumpTime, {0, 0}, kDropJumpHeight, kDropJumps), act::sequence(std::move(squash)));
 }

@@ -45,7 +45,7 @@ void MashroomHouse::Trace(bool knife) {
     if (knife) {
         tool->stop_action_by_tag(kWiggleTag);
         tool->run_action(act::repeat_forever(act::seq(act::rotate_to(kKnifeWiggleTime, kKnifeWiggle), act::rotate_to(kKnifeWiggleTime, 0))))
-            ->set_tag(kWiggleTag);
+            .set_tag(kWiggleTag);
     }
     const TraceTable& table = (knife ? kKnifePaths : kMarkerPaths)[static_cast<size_t>(k - 1)];
     eng::audio::play(kTraceJumpSound);

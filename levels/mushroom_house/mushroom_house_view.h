@@ -106,7 +106,7 @@ private:
     // arrival and exit
     void ArriveThumb(Sprite* thumb, Vec2 slot, bool bounce, std::function<void()> at_rest, int pick);
     void ArriveBucketAndBrush(int colour, int pick);
-    eng::ActionPtr Bounce() const;
+    eng::Action Bounce() const;
     void StartBounce(Sprite* thumb);
     // Shows target marker k on the node; its scale changes only when one is given.
     void ShowMarkerOn(int k, const eng::Node* on, Vec2 offset = {0, 0}, std::optional<float> scale = {});
@@ -132,7 +132,7 @@ private:
 
     // step helpers
     void HandBack(Sprite* tool, Sprite* thumb, std::function<void()> then);
-    eng::ActionPtr DropBounce() const;
+    eng::Action DropBounce() const;
     bool Meets(const eng::Node* a, const eng::Node* b) const;
     void AcceptMarker(Sprite* marker);
     void PlayLoop(const char* sound);

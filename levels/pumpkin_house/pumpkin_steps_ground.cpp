@@ -25,7 +25,7 @@ void PumpkinView::DoorHoleWork(Vec2 point) {
 
     Sprite* knife = DoorKnifeThumb;
     Sprite* hole = Hole;
-    std::vector<eng::ActionPtr> saw;
+    std::vector<eng::Action> saw;
     saw.push_back(act::jump_to(kToolJumpTime, kDoorSawStart, kToolJumpHeight, 1));
     saw.push_back(act::call([hole] {
         hole->run_action(act::fade_to(kHoleFadeTime, 255));

@@ -87,9 +87,9 @@ private:
     void StartMoods(float first_delay);
     void StartIdleTimer();
     void StartIndicate(float interval);
-    eng::ActionPtr SlideIn() const;
-    static eng::ActionPtr HomeMove(Vec2 home);
-    static eng::ActionPtr OutMove(Vec2 from);
+    eng::Action SlideIn() const;
+    static eng::Action HomeMove(Vec2 home);
+    static eng::Action OutMove(Vec2 from);
     void HintFromHome(Vec2 offset, Vec2 to, float delay);
     bool CanPick(const Sprite* s) const;
     bool TryPick();

@@ -22,7 +22,7 @@ void Shell_House::ScheduleOnce(const char* key, void (Shell_House::*method)(floa
     schedule_once(key, [this, method](float dt) { (this->*method)(dt); }, delay);
 }
 
-eng::ActionPtr Shell_House::SlideIn() const {
+eng::Action Shell_House::SlideIn() const {
     kit::TraySlide tray;
     tray.offset = kTrayOffset;
     tray.seconds = kArriveTime;
@@ -32,9 +32,9 @@ eng::ActionPtr Shell_House::SlideIn() const {
     return kit::tray_slide_in(tray);
 }
 
-eng::ActionPtr Shell_House::HomeMove(Vec2 home) { return act::back_in_out(act::move_to(kHomeTime, home)); }
+eng::Action Shell_House::HomeMove(Vec2 home) { return act::back_in_out(act::move_to(kHomeTime, home)); }
 
-eng::ActionPtr Shell_House::OutMove(Vec2 from) {
+eng::Action Shell_House::OutMove(Vec2 from) {
     return act::back_in(act::move_to(kOutTime, {from.x - kTrayOffset, from.y}));
 }
 

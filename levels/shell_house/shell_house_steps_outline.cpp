@@ -89,7 +89,7 @@ void Shell_House::StartTrace(int tracer, int n) {
                                      })));
     }
 
-    std::vector<eng::ActionPtr> seq;
+    std::vector<eng::Action> seq;
     seq.push_back(act::jump_to(kTraceJumpTime, tune.jump_to, kTraceJumpHeight, 1));
     seq.push_back(act::delay(kTracePause));
     seq.push_back(act::call([this, tracer, sound = role.sound] {

@@ -94,7 +94,7 @@ private:
     void LaceTap();
     void HatMove();
     void CapSprayMove();
-    eng::ActionPtr Squash() const;
+    eng::Action Squash() const;
 
     eng::Vec2 TouchPos;
     int PraisePairNo = 0;

@@ -17,7 +17,7 @@ bool IsPart(int tool) { return tool >= kFirstPart && tool <= kLastPart; }
 bool IsStand(int tool) { return tool == kFirstStand || tool == kSecondStand; }
 int StandIndex(int tool) { return tool - kFirstStand + 1; }
 
-ActionPtr Blink(uint8_t high, double up, uint8_t low, double down) {
+Action Blink(uint8_t high, double up, uint8_t low, double down) {
     return act::seq(act::show(), act::repeat_forever(act::seq(act::fade_to(up, high), act::fade_to(down, low))));
 }
 

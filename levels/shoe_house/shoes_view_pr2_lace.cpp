@@ -18,7 +18,7 @@ constexpr kit::RubStep kCapRub{.opacity_step = kCapStep, .done_at = kCapDoneAt, 
 
 }  // namespace
 
-ActionPtr ShoesViewPr2::Squash() const {
+Action ShoesViewPr2::Squash() const {
     return SquashOnce(kSquashStepSeconds);
 }
 

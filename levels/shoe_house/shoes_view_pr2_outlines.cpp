@@ -28,9 +28,9 @@ void ShoesViewPr2::OutlineMove() {
     Sprite* target = target_of(n);
 
     if (t != kMarker) tool->set_tag(kToolUsedOnce);
-    Action* wiggle = tool->run_action(act::repeat_forever(
+    RunningAction wiggle = tool->run_action(act::repeat_forever(
         act::seq(act::rotate_to(kWiggleSeconds, -kWiggleDegrees), act::rotate_to(kWiggleSeconds, kWiggleDegrees))));
-    wiggle->set_tag(kWiggleTag);
+    wiggle.set_tag(kWiggleTag);
     ItemCount += 1;
     set_state(shoe_step::kBusy, shoe_lock::kBusy);
 

@@ -246,8 +246,8 @@ void TreeTrunkHouse_View::Knife_Sound(float) {
         for (int i = 1; i <= kCutterFrames; ++i) frames.push_back(eng::picture_name(kCutterUsePattern, i));
     // One wiggle at a time: a second run restarts it instead of stacking a second one.
     CutterThumb->stop_action_by_tag(kCutterWiggleTag);
-    eng::Action* wiggle = CutterThumb->run_action(act::repeat_forever(act::animate(std::move(frames), kCutterFrameTime)));
-    wiggle->set_tag(kCutterWiggleTag);
+    eng::RunningAction wiggle = CutterThumb->run_action(act::repeat_forever(act::animate(std::move(frames), kCutterFrameTime)));
+    wiggle.set_tag(kCutterWiggleTag);
 }
 
 void TreeTrunkHouse_View::Spade_Sound(float) { eng::audio::play(kDrillSound); }

@@ -263,11 +263,11 @@ void TreeTrunkHouse_View::bird_animation(float) {
 
 namespace {
 // One butterfly crossing for ever: across, back to the start, a short rest.
-eng::ActionPtr Crossing(const ButterflyLook& look) {
+eng::Action Crossing(const ButterflyLook& look) {
     return act::repeat_forever(act::seq(act::move_by(kButterflyCrossTime, {look.drift_x, 0}),
                                         act::place(look.start), act::delay(kButterflyPause)));
 }
-eng::ActionPtr Drift(Vec2 start) {
+eng::Action Drift(Vec2 start) {
     return act::repeat_forever(act::seq(act::move_by(kCloudDriftTime, kCloudDrift), act::place(start)));
 }
 }  // namespace

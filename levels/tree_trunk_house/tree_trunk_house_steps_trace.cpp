@@ -11,7 +11,7 @@ namespace act = eng::act;
 
 // The jump onto a window's first point (unless the caller made it), then the five moves
 // around the window: 5 s in all.
-eng::ActionPtr TreeTrunkHouse_View::TraceMoves(const TracePath& path, bool with_jump) const {
+eng::Action TreeTrunkHouse_View::TraceMoves(const TracePath& path, bool with_jump) const {
     kit::TracePath trace;
     trace.start = path.jump_to;
     trace.jump_seconds = with_jump ? kJumpTime : 0;

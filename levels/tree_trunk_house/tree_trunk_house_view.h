@@ -113,7 +113,7 @@ private:
                     std::function<void()> also = nullptr);
     void NextPieceLater(int working, int pick, int first_arrival);
     void FinishPieces(int next_state, std::function<void()> then);
-    eng::ActionPtr TraceMoves(const tree_trunk::TracePath& path, bool with_jump) const;
+    eng::Action TraceMoves(const tree_trunk::TracePath& path, bool with_jump) const;
     void MoveShears(Vec2 p);
     void MoveChainsaw(Vec2 p);
     void MoveTracer(Vec2 p, Sprite* tool, Vec2 offset, int working);

@@ -66,9 +66,8 @@ void WaterMelon_View::MoveDoorTool() {
 
     Lock();
     LoopSoundId = eng::audio::play(how.sound, true);
-    auto wobble = act::repeat_forever(act::seq(act::rotate_to(kWobbleHalf, kWobbleAngle), act::rotate_to(kWobbleHalf, -kWobbleAngle)));
-    wobble->set_tag(kWobbleTag);
-    tool->run_action(std::move(wobble));
+    tool->run_action(act::repeat_forever(act::seq(act::rotate_to(kWobbleHalf, kWobbleAngle), act::rotate_to(kWobbleHalf, -kWobbleAngle))))
+        .set_tag(kWobbleTag);
     ++ItemCount;
     if (n == tool::kGlue) tool->set_flipped_x(k == kMirroredGlueDoor);
 

@@ -40,7 +40,7 @@ void WaterMelon_View::MoveSprayCan() {
         if (tool->tag() == kTagOpen) {
             tool->set_tag(kSprayRunning);
             auto frames = act::repeat_forever(act::animate({look.frame1, look.frame2}, kFrameTime));
-            frames->set_tag(kSprayFramesTag);
+            frames.set_tag(kSprayFramesTag);
             tool->run_action(std::move(frames));
         }
         const int id = kit::play_guarded(Background, {.sound = kSpraySound, .seconds = kSprayGuard});

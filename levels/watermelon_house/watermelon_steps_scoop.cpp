@@ -86,7 +86,7 @@ void WaterMelon_View::FlipShell() {
     Tap_Sound();
     Piece(CloseUpHalf, 1)->set_visible(false);
     FlippedShell->set_visible(true);
-    std::vector<eng::ActionPtr> wobble;
+    std::vector<eng::Action> wobble;
     for (Vec2 s : kShellWobble) wobble.push_back(act::scale_to(kWobbleStep, s.x, s.y));
     FlippedShell->run_action(act::sequence(std::move(wobble)));
     Burst(kFlipBurstAt, 0, kFlipBurstFile);

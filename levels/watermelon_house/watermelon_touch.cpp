@@ -36,7 +36,7 @@ bool WaterMelon_View::onTouchBegan(eng::Touch& touch, eng::Event&) {
 void WaterMelon_View::Blink(Sprite* s, double up, uint8_t low, double down) {
     s->stop_action_by_tag(kBlinkTag);
     auto blink = act::repeat_forever(act::seq(act::show(), act::fade_to(up, 255), act::fade_to(down, low)));
-    blink->set_tag(kBlinkTag);
+    blink.set_tag(kBlinkTag);
     s->run_action(std::move(blink));
 }
 

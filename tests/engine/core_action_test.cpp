@@ -261,10 +261,8 @@ TEST_F(CoreAction, ScaleByAndTint) {
 
 TEST_F(CoreAction, StopByTagAndStopOneAction) {
     auto* node = add_node();
-    auto tagged = act::move_by(1, {100, 0});
-    tagged->set_tag(7);
-    node->run_action(std::move(tagged));
-    auto* other = node->run_action(act::move_by(1, {0, 100}));
+    node->run_action(act::move_by(1, {100, 0})).set_tag(7);
+    auto other = node->run_action(act::move_by(1, {0, 100}));
     node->stop_action_by_tag(7);
     EXPECT_EQ(node->running_action_count(), 1u);
     node->stop_action(other);

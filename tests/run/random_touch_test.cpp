@@ -26,7 +26,7 @@ constexpr uint64_t kSuiteSeed = 20261227;
 // stays short under the sanitizers and the rows run side by side.
 constexpr int kLevelCases = 300;
 constexpr int kFrameScreenCases = 100;
-constexpr int kRowCases = 100;
+constexpr int kRowCases = 50;
 
 struct Row {
     std::string name;

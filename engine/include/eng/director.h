@@ -1,12 +1,13 @@
 // The scene manager: one running scene, the frame loop, the view and its design resolution.
 //
 // One frame (step) runs, in this order: queued input; work posted from other threads;
-// timers; actions; then deferred changes (scene replacement, freeing of dropped nodes). Input counts as happening at
-// the frame's start: what a touch starts runs in the same frame; timers and actions
-// started by timers or actions first run in the next frame. Replacing the scene is deferred
-// to the end of the frame: the caller's code goes on, the last replacement asked within
-// one phase wins, the phases after it (timers, actions) no longer run, and the old scene's
-// actions, timers and listeners never run again.
+// timers; actions; deferred changes (scene replacement, freeing of dropped nodes); then the
+// world transforms of what moved (Node::update_world_transforms). Input counts as
+// happening at the frame's start: what a touch starts runs in the same frame; timers and
+// actions started by timers or actions first run in the next frame. Replacing the scene is
+// deferred to the end of the frame: the caller's code goes on, the last replacement asked
+// within one phase wins, the phases after it (timers, actions) no longer run, and the old
+// scene's actions, timers and listeners never run again.
 #pragma once
 
 #include <functional>

@@ -16,10 +16,10 @@
 namespace eng {
 
 class Action;
+class RunningAction;
 class Scene;
 class TouchListener;
 class KeyboardListener;
-using ActionPtr = std::unique_ptr<Action>;
 
 // Largest repeat count: a repeat of -1 is taken as this, practically for ever.
 inline constexpr unsigned kRepeatForever = 4294967295u;
@@ -105,8 +105,8 @@ public:
 
     // Transform from this node's space to its parent's space.
     Affine node_to_parent() const;
-    // To world (design) space: kept from the last call until any node of the scene graph
-    // moves, so a burst of queries between two frames works each node out once.
+    // To world (design) space: the one kept on the node by the last world-transform pass
+    // or query, worked out again first when this node or one above it has moved since.
     Affine node_to_world() const;
     Affine world_to_node() const;
     Vec2 convert_to_node_space(Vec2 world) const;
@@ -116,12 +116,16 @@ public:
     Rect bounding_box() const;
     // The same box in world (design) space.
     Rect world_box() const;
+    // The world-transform pass (the director runs it at each frame's end): works out the
+    // world transform of every node that moved, or that hangs under one that moved, since
+    // the last pass, parents first, and keeps it on the node.
+    static void update_world_transforms();
 
     // ---- actions ----
     // Starts the action at once: the node counts as busy from this call on.
-    Action* run_action(ActionPtr action);
+    RunningAction run_action(Action action);
     void stop_all_actions();
-    void stop_action(Action* action);
+    void stop_action(RunningAction action);
     void stop_action_by_tag(int tag);  // the first running action with that tag
     size_t running_action_count() const;
     bool has_running_actions() const { return running_action_count() > 0; }
@@ -155,12 +159,27 @@ public:
     // Internal: the engine's per-node bookkeeping.
     struct Internals;
     Internals& internals() const { return *internals_; }
+    // Internal: asks for what an action's step reads and writes, ahead of the step.
+    void prefetch_for_step() const {
+        __builtin_prefetch(&position_);
+        __builtin_prefetch(&rotation_cos_);
+        __builtin_prefetch(&running_);
+    }
 
 private:
     void set_running_tree(bool running);
-    // Any change to a node's place or shape makes every kept world transform stale.
-    static void moved() { ++geometry_epoch_; }
-    static inline uint64_t geometry_epoch_ = 1;
+    // A change to this node's place or shape, or a new parent: its kept world transform
+    // and its whole branch's are stale. Inline, as actions call it on every step: most
+    // calls find the node stale already, and queued or under a stale parent.
+    void moved() {
+        if (!world_stale_ || (queued_at_ < 0 && !(parent_ && parent_->world_stale_))) mark_stale();
+    }
+    void mark_stale();
+    void mark_branch_stale();
+    void work_out_world() const;  // from the parent's kept transform, which is up to date
+    void update_branch() const;
+    void queue_for_pass() const;
+    void leave_queue();
 
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
@@ -175,8 +194,12 @@ private:
     float scale_x_ = 1, scale_y_ = 1;
     float rotation_ = 0;
     double rotation_cos_ = 1, rotation_sin_ = 0;
+    // The kept world transform. Stale: world_ must be worked out again; a stale node's
+    // children are all stale too. Queued at: this node's place in the pass's queue, -1 for
+    // none.
     mutable Affine world_;
-    mutable uint64_t world_epoch_ = 0;  // the epoch world_ was worked out in; 0: never
+    mutable bool world_stale_ = true;
+    mutable int queued_at_ = -1;
     bool visible_ = true;
     bool running_ = false;
     uint8_t opacity_ = 255;
