@@ -195,25 +195,21 @@ void Host::touch_move(Vec2 p, int finger) {
     director().touch_moved(finger, to_view(p));
 }
 
-void Host::touch_up(Vec2 p, int finger) {
-    notify(Input::Up, p, finger);
-    if (dropped_in_background()) return;
-    if (taken_by_native_view(finger)) {
-        std::erase(native_view_fingers_, finger);
-    } else if (game_finger(finger)) {
-        std::erase_if(game_fingers_, [finger](const FingerDown& d) { return d.finger == finger; });
-        director().touch_ended(finger, to_view(p));
-    }
-}
+void Host::touch_up(Vec2 p, int finger) { lift(Input::Up, p, finger); }
 
-void Host::touch_cancel(Vec2 p, int finger) {
-    notify(Input::Cancel, p, finger);
+void Host::touch_cancel(Vec2 p, int finger) { lift(Input::Cancel, p, finger); }
+
+void Host::lift(Input kind, Vec2 p, int finger) {
+    notify(kind, p, finger);
     if (dropped_in_background()) return;
     if (taken_by_native_view(finger)) {
         std::erase(native_view_fingers_, finger);
     } else if (game_finger(finger)) {
         std::erase_if(game_fingers_, [finger](const FingerDown& d) { return d.finger == finger; });
-        director().touch_cancelled(finger, to_view(p));
+        if (kind == Input::Up)
+            director().touch_ended(finger, to_view(p));
+        else
+            director().touch_cancelled(finger, to_view(p));
     }
 }
 

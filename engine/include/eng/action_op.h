@@ -59,7 +59,6 @@ enum class OpKind : uint8_t {
     Data,
 };
 
-inline constexpr bool is_chain(OpKind k) { return k <= OpKind::Ease; }
 // Timed in the sense of easing: a leg or an ease over one.
 inline constexpr bool is_timed(OpKind k) { return k >= OpKind::Ease && k <= OpKind::Animate; }
 

@@ -114,6 +114,8 @@ private:
     Vec2* game_finger(int finger);
     // True, and counted, while in the background: the input goes nowhere.
     bool dropped_in_background();
+    // A finger's up or cancel: the banner's or the game's, as its touch-down went.
+    void lift(Input kind, Vec2 p, int finger);
     void notify(Input kind, Vec2 point = {}, int finger = kFirstFinger) {
         if (input_observer_) input_observer_(kind, point, finger);
     }
