@@ -87,6 +87,7 @@ void ShoesViewPr2::CapSprayMove() {
         LoopSoundId = id;
     CapSpray->set_visible(true);
     kit::RubResult rubbed = kit::rub_once(ColorCap, kCapRub, &Meter);
+    // Started once: the nozzle runs on through a return, which stops nothing on the spray.
     if (spray->tag() == kNozzleOff) {
         spray->set_tag(kNozzleOn);
         spray->run_action(act::repeat_forever(act::animate({kNozzleFrames.begin(), kNozzleFrames.end()}, kNozzleFrameSeconds)));

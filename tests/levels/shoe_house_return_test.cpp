@@ -2,6 +2,8 @@
 // its thumb shows again, input reopens after the return's delay and the hint comes back
 // where it should (or not at all).
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "tests/levels/shoe_house_fixture.h"
 
@@ -109,6 +111,45 @@ TEST_P(ToolReturnTest, ToolGoesHomeThumbShowsInputReopensHintAsGiven) {
 
 INSTANTIATE_TEST_SUITE_P(Tools, ToolReturnTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The cap spray's nozzle animation starts with its first spray and runs on through a
+// return: picked and sprayed again, its two frames still take turns at their pace, neither
+// stopped by the return nor started a second time over the first.
+TEST_F(ShoeSceneTest, CapSprayNozzleTakesTurnsAgainAfterAReturn) {
+    ShoesViewPr2* view = HouseAtTool(house::kCapSpray);
+    eng::Sprite* thumb = Pic(house::kToolThumb, house::kCapSpray);
+    eng::Sprite* spray = Pic(house::kToolUse, house::kCapSpray);
+    const eng::Sprite* cap = Pic(house::kColorCap);
+    ASSERT_TRUE(thumb && spray && cap);
+
+    // Picks the spray and sprays over the cap for `frames` moves, finger still down; the
+    // times the nozzle's frame changed.
+    const auto spray_over_cap = [&](int frames) {
+        drag_to(thumb, cap->position(), 8);
+        std::vector<double> changes;
+        std::string frame = spray->picture();
+        for (int i = 0; i < frames; ++i) {
+            move_to(finger_ + Vec2{i % 2 ? 6.0f : -6.0f, 0});
+            if (spray->picture() != frame) changes.push_back(host().time());
+            frame = spray->picture();
+        }
+        return changes;
+    };
+    constexpr int kSprayFrames = 80;  // 1.3 s a use; two uses leave the cap far from done
+    ASSERT_FALSE(spray_over_cap(kSprayFrames).empty()) << "the nozzle takes turns at the first spray";
+    up();
+    advance(0.7);  // home, and input open again
+    ASSERT_EQ(test_view(view).touch_lock(), shoe_lock::kFree);
+
+    const std::vector<double> again = spray_over_cap(kSprayFrames);
+    ASSERT_GE(again.size(), 2u) << "the nozzle takes turns again after the return";
+    for (size_t i = 1; i < again.size(); ++i)
+        EXPECT_NEAR(again[i] - again[i - 1], house::kNozzleFrameSeconds, 1.5 * eng::Host::kFrame)
+            << "one animation at its pace, change " << i;
+    EXPECT_EQ(spray->running_action_count(), 1u) << "the nozzle alone runs on the spray in hand, once";
+    EXPECT_LT(cap->opacity(), house::kCapDoneAt) << "the cap is not done: the spray stayed in hand";
+    up();
+}
 
 TEST_F(ShoeSceneTest, TrowelReleasedBeforeTheSandGoesHomeWithoutAHint) {
     ShoesView* view = OpenDig();
