@@ -33,6 +33,8 @@ void Acorn_House_View::Tool0_Action(int k) {
 }
 
 void Acorn_House_View::AcornLanded(int k) {
+    // Where the acorn landed, below the screen's bottom edge: its sound and praise are
+    // heard, the sparkle is out of view.
     Burst(Acorns[k - 1]->position());
     Character_Animation(1);
     if (ItemCount == kAcornsBeforeFirst) Acorns[0]->set_tag(kTagOpen);

@@ -238,6 +238,8 @@ void PumpkinView::Scissor_Animation(float) {
     ShearsThumb->run_action(act::animate(std::move(frames), kSnipFrameTime));
 }
 
+// The dust rides on the pickaxe: stopped once the pickaxe is home, it leaves the tray with
+// it after the second hole and rests off screen there.
 void PumpkinView::SpadeParticle(float) {
     auto dust = eng::ParticleSystem::create(kDustFile);
     dust->set_position(kDustPos);
