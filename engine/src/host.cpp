@@ -171,19 +171,26 @@ bool Host::dropped_in_background() {
 void Host::touch_down(Vec2 p, int finger) {
     notify(Input::Down, p, finger);
     if (dropped_in_background()) return;
+    end_stale_touch(finger);
     const Vec2 at = to_view(p);
-    if (taken_by_native_view(finger)) return;
     if (const std::string view = native_views::at(at); !view.empty()) {
         native_view_fingers_.push_back(finger);
         ++native_view_touches_;
         log::info("Host", "a touch on the " + view + " view");
         return;
     }
-    if (Vec2* last = game_finger(finger))
-        *last = p;
-    else
-        game_fingers_.push_back({finger, p});
+    game_fingers_.push_back({finger, p});
     director().touch_began(finger, at);
+}
+
+// A phone never sends a down for a finger that is down; a replayed or made-up stream may.
+// The old touch ends first, as a cancel, wherever it began: otherwise a lift that goes to
+// the banner would leave the game's touch of that finger down for good.
+void Host::end_stale_touch(int finger) {
+    if (!taken_by_native_view(finger) && !game_finger(finger)) return;
+    log::warn("Host", "finger " + std::to_string(finger) + " came down while down; its old touch is cancelled");
+    const Vec2* last = game_finger(finger);
+    end_touch(Input::Cancel, last ? *last : Vec2{}, finger);
 }
 
 void Host::touch_move(Vec2 p, int finger) {
@@ -202,6 +209,10 @@ void Host::touch_cancel(Vec2 p, int finger) { lift(Input::Cancel, p, finger); }
 void Host::lift(Input kind, Vec2 p, int finger) {
     notify(kind, p, finger);
     if (dropped_in_background()) return;
+    end_touch(kind, p, finger);
+}
+
+void Host::end_touch(Input kind, Vec2 p, int finger) {
     if (taken_by_native_view(finger)) {
         std::erase(native_view_fingers_, finger);
     } else if (game_finger(finger)) {

@@ -1,5 +1,6 @@
 // The headless host and the pieces it stands on: pictures, the application record,
 // touch helpers in design space and the queries over the running scene.
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -149,9 +150,14 @@ protected:
         l->on_cancelled = [this](eng::Touch& t, eng::Event&) { note('c', t); };
         scene->add_touch_listener(l);
     }
-    void note(char phase, const eng::Touch& t) { seen += phase + std::to_string(t.id()) + " "; }
+    void note(char phase, const eng::Touch& t) {
+        seen += phase + std::to_string(t.id());
+        if (with_x && phase != 'm') seen += "@" + std::to_string(std::lround(t.location().x));
+        seen += " ";
+    }
 
     std::string seen;
+    bool with_x = false;  // where each touch begins and ends, by its x in design units
 };
 
 // A view the platform shows over the game's own keeps every touch that begins on it, each
@@ -174,6 +180,80 @@ TEST_F(CoreHost, APlatformViewTakesTheTouchesThatBeginOnIt) {
     host->tap({100, 700});
     EXPECT_EQ(seen, "b1 m1 e1 b0 e0 ") << "a cancel frees the finger; a hidden view takes nothing";
     EXPECT_EQ(host->native_view_touches(), 2);
+}
+
+// A phone never sends a down for a finger that is down, but a replayed or made-up stream
+// may: the finger's old touch ends first, as a cancel, wherever it began, and the new down
+// is taken as any down is.
+TEST_F(CoreHost, ADownForAFingerAlreadyDownCancelsItsOldTouchFirst) {
+    journal_touches();
+    const Vec2 game{100, 100}, moved{150, 120}, strip{100, 700};
+    const auto show_strip = [] { eng::native_views::show("strip", {.left = 0, .top = 0, .width = 1920, .height = 300}); };
+    struct Case {
+        const char* fault;
+        std::function<void(eng::Host&)> play;
+        const char* seen;
+        int banner_touches;
+    };
+    const Case cases[] = {
+        {"a down on the game while the finger is down on the game is dropped, and the old touch goes on",
+         [&](eng::Host& h) {
+             h.touch_down(game);
+             h.touch_move(moved);
+             h.step();
+             h.touch_down(game + Vec2{300, 0});
+             h.step();
+             h.touch_up(game + Vec2{300, 0});
+             h.step();
+         },
+         "b0@100 m0 c0@150 b0@400 e0@400 ", 0},
+        {"a down on the banner while the finger is down on the game keeps the game's touch down past that lift, and the next tap's down is lost",
+         [&](eng::Host& h) {
+             h.touch_down(game);
+             h.step();
+             show_strip();
+             h.touch_down(strip);
+             h.touch_up(strip);
+             eng::native_views::hide("strip");
+             h.tap(game);
+         },
+         "b0@100 c0@100 b0@100 e0@100 ", 1},
+        {"a down on the game while the banner holds the finger is dropped",
+         [&](eng::Host& h) {
+             show_strip();
+             h.touch_down(strip);
+             h.touch_down(game);
+             h.step();
+             h.touch_up(game);
+             h.step();
+             eng::native_views::hide("strip");
+         },
+         "b0@100 e0@100 ", 1},
+        {"a second down on the banner is taken for the old touch's, not a touch of its own",
+         [&](eng::Host& h) {
+             show_strip();
+             h.touch_down(strip);
+             h.touch_down(strip + Vec2{10, 0});
+             h.touch_up(strip);
+             eng::native_views::hide("strip");
+             h.tap(game);
+         },
+         "b0@100 e0@100 ", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        seen.clear();
+        with_x = true;
+        const int banner_before = host->native_view_touches();
+        c.play(*host);
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(host->native_view_touches() - banner_before, c.banner_touches);
+        with_x = false;
+        // Nothing is left down: the next tap is the game's.
+        seen.clear();
+        host->tap({200, 200});
+        EXPECT_EQ(seen, "b0 e0 ");
+    }
 }
 
 // Going to the background, a phone cancels the fingers that are down and delivers nothing

@@ -105,8 +105,8 @@ TEST_F(AcornHouseTest, HeldToolKeepsOtherTouchesOff) {
     PlayUntil([&] { return Ready(1); });
     ASSERT_TRUE(TryPick(1));
     host_->advance(0.6);
-    // The engine takes one finger at a time; a second down on the thumb changes nothing.
-    host_->touch_down(ThumbPoint(1));
+    // The engine takes one finger at a time; a second finger down on the thumb changes nothing.
+    host_->touch_down(ThumbPoint(1), 1);
     host_->step();
     EXPECT_TRUE(test_view().is_dragging());
     EXPECT_EQ(test_view().tool_no(), 1);

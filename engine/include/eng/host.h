@@ -52,7 +52,8 @@ public:
     // ---- touches (design-space points; converted to device pixels as a device sends) ----
     // Finger 0 unless named. A touch that begins on a view the platform shows over the
     // game's (the ad banner) is that view's until it lifts: the game never sees it. The
-    // game gets the moves and the lift only of a finger whose touch-down it got.
+    // game gets the moves and the lift only of a finger whose touch-down it got. A down
+    // for a finger already down cancels that finger's old touch first, wherever it began.
     static constexpr int kFirstFinger = 0;
     void touch_down(Vec2 design_point, int finger = kFirstFinger);
     void touch_move(Vec2 design_point, int finger = kFirstFinger);
@@ -114,8 +115,12 @@ private:
     Vec2* game_finger(int finger);
     // True, and counted, while in the background: the input goes nowhere.
     bool dropped_in_background();
-    // A finger's up or cancel: the banner's or the game's, as its touch-down went.
+    // A finger's up or cancel as sent: the banner's or the game's, as its touch-down went.
     void lift(Input kind, Vec2 p, int finger);
+    // Ends the finger's touch where it began (the banner or the game), unsent and uncounted.
+    void end_touch(Input kind, Vec2 p, int finger);
+    // A down for a finger already down: its old touch is cancelled first.
+    void end_stale_touch(int finger);
     void notify(Input kind, Vec2 point = {}, int finger = kFirstFinger) {
         if (input_observer_) input_observer_(kind, point, finger);
     }
