@@ -351,10 +351,7 @@ TouchFile TrialTouchFile(const TrialScreen& screen, const TrialDevice& device, c
     return f;
 }
 
-bool IsTrialFault(TrialOutcome outcome, bool require_finish) {
-    return outcome == TrialOutcome::Dead || outcome == TrialOutcome::Crash ||
-           (require_finish && outcome == TrialOutcome::Lost);
-}
+bool IsTrialFault(TrialOutcome outcome) { return outcome != TrialOutcome::Finished; }
 
 std::vector<TouchEvent> ShrinkTrial(const TrialCase& c, const TrialResult& failed, int max_tries) {
     return ShrinkEvents(

@@ -73,9 +73,10 @@ TrialResult ReplayTrial(const TrialScreen& screen, const TrialDevice& device, co
 // The touch file that plays this trial again.
 TouchFile TrialTouchFile(const TrialScreen& screen, const TrialDevice& device, const std::vector<TouchEvent>& events);
 
-// Whether an outcome fails the trial: a dead level or a crash always; a lost player too
-// once every player picks up from any state (`require_finish`).
-bool IsTrialFault(TrialOutcome outcome, bool require_finish);
+// Whether an outcome fails the trial: anything but the goal reached. The players take a
+// level over in any state a burst leaves, so a lost player is a level that cannot be
+// finished, or a player to mend, as a dead level or a crash is a fault.
+bool IsTrialFault(TrialOutcome outcome);
 
 // The failing trial's events with every event removed that the same outcome comes without
 // (at most `max_tries` replays).

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The random-touch trials by hand, built with the address/undefined sanitizers:
-#   ./scripts/touch_trials.sh --cases N --seed S [--jobs J] [--screen KIND] [--require-finish]
-# J processes (default 4) share the case seeds S .. S+N-1. Failing cases print their seed
-# and leave a shrunk touch file in touch-failures/ that ./scripts/run.sh --replay plays.
+#   ./scripts/touch_trials.sh --cases N --seed S [--jobs J] [--fast] [--screen KIND] [--frame WxH] [--banner N]
+# J processes (default 4) share the case seeds S .. S+N-1; the other options go to every
+# process (lumbrisk_touch_trials --help). A case fails unless it reaches its screen's goal:
+# it prints its seed and leaves a shrunk touch file in touch-failures/ that
+# ./scripts/run.sh --replay plays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cases=100 seed=1 jobs=4 preset=asan

@@ -16,6 +16,7 @@
 
 #include "eng/log.h"
 #include "player/touch_trial.h"
+#include "tools/device_options.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -29,9 +30,13 @@ constexpr const char* kUsage =
     "  --seed S           seed of the first case; case k uses S + k (default 1)\n"
     "  --screen KIND      only this kind: splash, main menu, level map, loading screen,\n"
     "                     panel, popup or level (default: each case picks one)\n"
-    "  --require-finish   a player that could not go on fails the case too\n"
+    "  --frame WxH        play every case on this device frame, pixels (default: each case\n"
+    "                     picks one the main run is played on)\n"
+    "  --banner N         and with this banner height, pixels (default: each case picks one)\n"
     "  --out DIR          where failing cases' touch files go (default .)\n"
-    "  --case-seconds S   wall seconds a case may take before it counts as hung (default 120)\n";
+    "  --case-seconds S   wall seconds a case may take before it counts as hung (default 120)\n"
+    "Every case must reach its screen's goal: a player that could not go on fails it, as a\n"
+    "dead level or a crash does.\n";
 
 // What the signal handlers print when a case dies or hangs: kept ready before each case.
 char g_current[256] = "no case yet\n";
@@ -52,6 +57,7 @@ void on_fatal_signal(int sig) {
 void on_sanitizer_death() { write_current("lumbrisk_touch_trials: SANITIZER REPORT in "); }
 #endif
 
+// Whole number, nothing after it.
 std::optional<unsigned long long> parse_count(std::string_view text) {
     if (text.empty() || text.size() > 18) return std::nullopt;
     unsigned long long n = 0;
@@ -68,43 +74,57 @@ std::optional<TrialScreen::Kind> parse_kind(const std::string& word) {
     return std::nullopt;
 }
 
+struct Options {
+    static constexpr int kEachCasePicks = -1;  // no banner given
+    Options() { device.frame_size = {0, 0}; }  // no frame given
+
+    // The device options as the shared command line reads them: --seed is the first case's
+    // seed; a frame or banner left unset lets each case pick its own.
+    eng::HostOptions device;
+    int banner = kEachCasePicks;
+    unsigned long long cases = 100, case_seconds = 120;
+    std::optional<TrialScreen::Kind> kind;
+    std::string out = ".";
+};
+
+// The tool's own options, after the device options.
+OptionRead take_option(Options& o, std::string_view arg, std::string_view value, std::string& error) {
+    std::optional<unsigned long long> n;
+    if (arg == "--cases") {
+        if (!(n = parse_count(value))) return error = BadValue(arg, value), OptionRead::Bad;
+        o.cases = *n;
+    } else if (arg == "--case-seconds") {
+        if (!(n = parse_count(value)) || *n == 0) return error = BadValue(arg, value), OptionRead::Bad;
+        o.case_seconds = *n;
+    } else if (arg == "--screen") {
+        if (!(o.kind = parse_kind(std::string(value)))) return error = BadValue(arg, value), OptionRead::Bad;
+    } else if (arg == "--out") {
+        o.out = value;
+    } else {
+        return OptionRead::NotOurs;
+    }
+    return OptionRead::Taken;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    unsigned long long cases = 100, seed = 1, case_seconds = 120;
-    std::optional<TrialScreen::Kind> kind;
-    bool require_finish = false;
-    std::string out = ".";
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (arg == "--require-finish") {
-            require_finish = true;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            std::cerr << "lumbrisk_touch_trials: " << arg << " needs a value (or is unknown)\n" << kUsage;
-            return 2;
-        }
-        const std::string value = argv[++i];
-        std::optional<unsigned long long> n;
-        if (arg == "--cases" && (n = parse_count(value))) {
-            cases = *n;
-        } else if (arg == "--seed" && (n = parse_count(value))) {
-            seed = *n;
-        } else if (arg == "--case-seconds" && (n = parse_count(value)) && *n > 0) {
-            case_seconds = *n;
-        } else if (arg == "--screen" && (kind = parse_kind(value))) {
-        } else if (arg == "--out") {
-            out = value;
-        } else {
-            std::cerr << "lumbrisk_touch_trials: bad option " << arg << " " << value << "\n" << kUsage;
-            return 2;
-        }
+    Options o;
+    if (const auto exit_code = ReadCommandLine(argc, argv, "lumbrisk_touch_trials", kUsage, o.device, o.banner,
+                                               [&](std::string_view arg, std::string_view value, std::string& error) {
+                                                   return take_option(o, arg, value, error);
+                                               }))
+        return *exit_code;
+    // A touch file names no asset folder: a case played with one would not replay.
+    if (!o.device.asset_folder.empty()) {
+        std::cerr << "lumbrisk_touch_trials: --assets is not taken: the trials play without an asset folder, as "
+                     "their touch files replay\n"
+                  << kUsage;
+        return 2;
     }
+    const bool fixed_frame = o.device.frame_size.width > 0;
+    const bool fixed_banner = o.banner != Options::kEachCasePicks;
+    const unsigned long long seed = o.device.seed;
 
     signal(SIGALRM, on_fatal_signal);
     signal(SIGSEGV, on_fatal_signal);
@@ -118,19 +138,21 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     std::map<TrialOutcome, unsigned long long> counts;
     int faults = 0;
-    for (unsigned long long k = 0; k < cases; ++k) {
+    for (unsigned long long k = 0; k < o.cases; ++k) {
         const unsigned long long case_seed = seed + k;
-        const TrialCase c = MakeTrialCase(case_seed, kind);
+        TrialCase c = MakeTrialCase(case_seed, o.kind);
+        if (fixed_frame) c.device.frame = o.device.frame_size;
+        if (fixed_banner) c.device.banner = o.banner;
         std::snprintf(g_current, sizeof g_current, "case seed %llu: %s, %.0fx%.0f, banner %d\n", case_seed,
                       TrialScreenName(c.screen).c_str(), c.device.frame.width, c.device.frame.height, c.device.banner);
-        alarm(static_cast<unsigned>(case_seconds));
+        alarm(static_cast<unsigned>(o.case_seconds));
         const TrialResult r = RunTrial(c.screen, c.device, c.burst_seed);
         alarm(0);
         ++counts[r.outcome];
-        if (!IsTrialFault(r.outcome, require_finish)) continue;
+        if (!IsTrialFault(r.outcome)) continue;
         ++faults;
         const auto shrunk = ShrinkTrial(c, r);
-        const std::string path = out + "/touches-" + std::to_string(case_seed) + ".txt";
+        const std::string path = o.out + "/touches-" + std::to_string(case_seed) + ".txt";
         std::string error;
         const bool saved = SaveTouchFile(path, TrialTouchFile(c.screen, c.device, shrunk), error);
         std::printf("FAIL %s%s", g_current, "");
@@ -139,7 +161,10 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     const double minutes = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 60;
-    std::printf("%llu cases from seed %llu in %.1f min:", cases, seed, minutes);
+    std::string device;
+    if (fixed_frame) device += " on " + std::to_string(int(o.device.frame_size.width)) + "x" + std::to_string(int(o.device.frame_size.height));
+    if (fixed_banner) device += " with banner " + std::to_string(o.banner);
+    std::printf("%llu cases from seed %llu%s in %.1f min:", o.cases, seed, device.c_str(), minutes);
     for (const auto& [outcome, n] : counts) std::printf(" %s %llu;", TrialOutcomeName(outcome), n);
     std::printf(" %d failing\n", faults);
     return faults == 0 ? 0 : 1;

@@ -1,5 +1,5 @@
-// The main run, as the README's first command starts it: the built program, its output
-// and its exit status.
+// The main run, as the README's first command starts it, and the random-touch trials run by
+// hand: the built programs, their output and their exit status.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -44,10 +44,11 @@ protected:
         std::filesystem::remove_all(dir_, ec);
     }
 
-    // Runs the program with these arguments; stdout and stderr apart.
-    RunResult Run(const std::string& args) {
+    // Runs the main run with these arguments; stdout and stderr apart.
+    RunResult Run(const std::string& args) { return RunProgram(LUMBRISK_RUN_PATH, args); }
+    RunResult RunProgram(const std::string& program, const std::string& args) {
         const auto out = dir_ / "out.txt", err = dir_ / "err.txt";
-        const std::string command = std::string(LUMBRISK_RUN_PATH) + " " + args + " >" + out.string() + " 2>" + err.string();
+        const std::string command = program + " " + args + " >" + out.string() + " 2>" + err.string();
         const int status = std::system(command.c_str());
         RunResult r;
         r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -115,7 +116,7 @@ TEST_F(LumbriskRunTest, ABoundTooShortStopsWithTheScreenAndStep) {
 }
 
 struct BadArguments {
-    const char* args;
+    std::string args;
     const char* message;
 };
 
@@ -140,6 +141,37 @@ TEST_F(LumbriskRunTest, BadArgumentsExitTwoWithAMessage) {
     const RunResult help = Run("--help");
     EXPECT_EQ(help.exit_code, 0);
     EXPECT_NE(help.out.find("usage: lumbrisk_run"), std::string::npos);
+}
+
+// The trials read the shared command line: the device options, then their own. Every case
+// must finish, so there is no option to let a lost player pass; a touch file names no asset
+// folder, so an asset folder is refused rather than left out of the replay.
+TEST_F(LumbriskRunTest, TouchTrialsTakeTheDeviceOptionsAndTheirOwn) {
+    const BadArguments cases[] = {
+        {"--require-finish", "--require-finish needs a value (or is unknown)"},
+        {"--require-finish --cases 1", "unknown option --require-finish"},
+        {"--cases -1", "bad value for --cases"},
+        {"--case-seconds 0", "bad value for --case-seconds"},
+        {"--screen nowhere", "bad value for --screen"},
+        {"--frame 800", "bad value for --frame"},
+        {"--banner x", "bad value for --banner"},
+        {"--assets " + dir_.string(), "--assets is not taken"},
+    };
+    for (const BadArguments& c : cases) {
+        SCOPED_TRACE(c.args);
+        const RunResult r = RunProgram(LUMBRISK_TRIALS_PATH, c.args);
+        EXPECT_EQ(r.exit_code, 2);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("usage: lumbrisk_touch_trials"), std::string::npos) << r.err;
+    }
+    const RunResult help = RunProgram(LUMBRISK_TRIALS_PATH, "--help");
+    EXPECT_EQ(help.exit_code, 0);
+    EXPECT_NE(help.out.find("--frame WxH"), std::string::npos) << help.out;
+    const RunResult r = RunProgram(LUMBRISK_TRIALS_PATH, "--cases 2 --seed 7 --screen 'main menu' --frame 800x480 "
+                                                         "--banner 50 --out " + dir_.string());
+    EXPECT_EQ(r.exit_code, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("2 cases from seed 7 on 800x480 with banner 50 in "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("finished 2; 0 failing"), std::string::npos) << r.out;
 }
 
 // ---- pictures of the run ----

@@ -17,10 +17,6 @@ namespace {
 
 using Kind = TrialScreen::Kind;
 
-// A player that could not go on fails the case too: the players take a level over in any
-// state a burst leaves, so a lost player is a level that cannot be finished, or a player
-// to mend.
-constexpr bool kRequireFinish = true;
 constexpr uint64_t kSuiteSeed = 20261227;
 // Bursts per level and per frame screen, in rows of kRowCases so that each CTest test
 // stays short under the sanitizers and the rows run side by side.
@@ -61,7 +57,7 @@ TEST_P(RandomTouchTest, EveryBurstLeavesTheGoalReachable) {
         if (row.level) c.screen.level = row.level;
         const TrialResult r = RunTrial(c.screen, c.device, c.burst_seed);
         ++counts[r.outcome];
-        if (!IsTrialFault(r.outcome, kRequireFinish)) continue;
+        if (!IsTrialFault(r.outcome)) continue;
         const auto shrunk = ShrinkTrial(c, r);
         ADD_FAILURE() << "case seed " << seed << " (" << TrialScreenName(c.screen) << "): " << TrialOutcomeName(r.outcome)
                       << ": " << r.why << "\nshrunk to " << shrunk.size() << " of " << r.events.size()
