@@ -3,6 +3,7 @@
 #include "eng/native_views.h"
 #include "frame/screens_fixture.h"
 #include "screens/level_screen.h"
+#include "screens/loading_screen_complete.h"
 
 namespace screens_test {
 namespace {
@@ -136,6 +137,47 @@ TEST_F(ScreensJourneyTest, UnderATallBannerEveryLevelButtonOfTheMapOpensItsLevel
         EXPECT_EQ(eng::native_views::at(kUnderTheBanner), "banner") << "No brings the banner back";
         ASSERT_TRUE(OpenLeavePopup(p) && AnswerLeavePopup(p, true)) << p.failure();
     }
+}
+
+// The loading screen asks for the top banner when its bar is full and opens the level half a
+// second later; it is no level, so it is not squeezed, and the banner stands over its top
+// strip meanwhile. Under the tallest banner the main run plays with, nothing a child can tap
+// is in that strip (the buttons answer taps until the level comes), and the level is
+// squeezed from its first frame.
+TEST_F(ScreensJourneyTest, TheLoadingScreensBannerCoversNoButtonAndTheLevelComesSqueezed) {
+    constexpr int kBanner = 300;  // pixels, on a 768-pixel-high device: design units too
+    SimulatedAnswers answers = AdsReady();
+    answers.bannerHeight = std::to_string(kBanner);
+    eng::HostOptions tablet;
+    tablet.frame_size = {1024, 768};
+    Player& p = Launch(answers, tablet);
+    ReachLevelMap();
+    ASSERT_TRUE(OpenLevelFromMap(p, 1)) << p.failure();
+    ASSERT_TRUE(p.wait_until(IsNextOnScreen, "Next on screen", LevelStandIn::kLevelEndAfter + 0.5)) << p.failure();
+    ASSERT_TRUE(TapNext(p)) << p.failure();
+    ASSERT_TRUE(p.wait_until(IsLoadingScreenOnScreen, "the loading screen")) << p.failure();
+
+    ClearBridgeCalls();
+    ASSERT_TRUE(host().run_until([] { return CountOps("showBannerAdsTop") == 1; }, 12)) << "the bar fills";
+    const double full_at = host().time();
+    const auto* loading = eng::Host::find_first<LoadingScreen_Complete>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_FLOAT_EQ(loading->scale_y(), 1.0f) << "only levels are squeezed";
+    EXPECT_EQ(eng::native_views::at({512, kBanner - 1}), "banner");
+
+    const float strip_bottom = 768 - kBanner;  // design units
+    for (const char* button : {"more_game_button.png", "QX_youtube_button.png"}) {
+        SCOPED_TRACE(button);
+        const eng::Sprite* sprite = eng::Host::find_picture(button);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_LT(sprite->world_box().max_y(), strip_bottom) << "under the banner";
+    }
+    host().tap(eng::Host::center_of(eng::Host::find_picture("more_game_button.png")));
+    EXPECT_EQ(CountOps("showMoreApps"), 1) << "the screen still answers taps";
+
+    ASSERT_TRUE(host().run_until([] { return eng::Host::find_first<LevelStandIn>() != nullptr; }, 1));
+    EXPECT_NEAR(host().time() - full_at, 0.5, 1.0 / 120);
+    EXPECT_FLOAT_EQ(eng::Host::find_first<LevelStandIn>()->scale_y(), 1.0f - float(kBanner) / 768);
 }
 
 }  // namespace
