@@ -1,6 +1,6 @@
-// The command line of the main run and the window: one loop for both, which takes the
-// simulated device's options (--frame WxH, --banner N, --seed N, --assets DIR), --help,
-// and hands each other option with its value to the tool.
+// The command line of the main run, the window and the touch trials: one loop for all,
+// which takes the simulated device's options (--frame WxH, --banner N, --seed N, --assets
+// DIR), --help, and hands each other option with its value to the tool.
 #pragma once
 
 #include <functional>
