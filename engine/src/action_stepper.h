@@ -48,13 +48,13 @@ struct Action::Parts {
 
     // `inner` under a new chain op at its head (an inner chain already at its longest
     // is logged and left as it is).
-    static Action wrap(ActionOp head, Action&& inner) {
+    static Action wrap(const ActionOp& head, Action&& inner) {
         if (inner.ops_.size() + 1 > ActionOp::kMostInAChain) {
             log::warn("Action", "a chain of more than 65535 steps cannot be wrapped again; left as it is");
             return std::move(inner);
         }
-        head.span = uint16_t(1 + inner.ops_.size());
         Action out = of(head);
+        out.ops_[0].span = uint16_t(1 + inner.ops_.size());
         splice(out, 1, std::move(inner));
         return out;
     }
@@ -82,7 +82,7 @@ private:
     ActionOp& op(size_t i) { return impl_.ops[i]; }
     // True once the action was stopped from outside while it ran (its node stopped it or
     // went away): chains test it after each inner step and end at once.
-    bool halted() const { return impl_.actions[record_].dead; }
+    bool halted() const { return impl_.actions[record_].dead(); }
     double step_timed(size_t i, double dt);
     // The timed op's progress t, through its ease (and the eases inside it).
     void update(size_t i, double t);
