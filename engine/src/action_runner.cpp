@@ -45,10 +45,10 @@ ActionRecord* find_record(Director::Impl& impl, uint64_t serial) {
     return it != impl.actions.end() && it->serial == serial ? &*it : nullptr;
 }
 
-constexpr size_t kLookAhead = 12;
+constexpr size_t kLookAhead = 24;
 
 void prefetch(const Director::Impl& impl, const ActionRecord& r) {
-    if (r.dead) return;
+    if (r.dead()) return;
     r.node->prefetch_for_step();
     __builtin_prefetch(&impl.ops[r.first_op + (r.leg == ActionRecord::kNoLeg ? 0 : r.leg)]);
 }
@@ -56,8 +56,7 @@ void prefetch(const Director::Impl& impl, const ActionRecord& r) {
 }  // namespace
 
 void retire(ActionRecord& record) {
-    if (record.dead) return;
-    record.dead = true;
+    if (record.dead()) return;
     ++retired_slots();
     --record.node->internals().running_actions;
     record.node = nullptr;
@@ -66,7 +65,7 @@ void retire(ActionRecord& record) {
 void RunningAction::set_tag(int tag) const {
     if (serial_ == 0) return;
     ActionRecord* r = find_record(Director::instance().impl(), serial_);
-    if (r && !r->dead && r->node == node_) r->tag = tag;
+    if (r && !r->dead() && r->node == node_) r->tag = tag;
 }
 
 RunningAction Node::run_action(Action action) {
@@ -90,7 +89,7 @@ RunningAction Node::run_action(Action action) {
 void Node::stop_all_actions() {
     if (internals_->running_actions == 0) return;
     for (ActionRecord& r : Director::instance().impl().actions)
-        if (!r.dead && r.node == this) retire(r);
+        if (!r.dead() && r.node == this) retire(r);
     internals_->running_actions = 0;  // also for records a reset director dropped
 }
 
@@ -102,7 +101,7 @@ void Node::stop_action(RunningAction action) {
 void Node::stop_action_by_tag(int tag) {
     if (internals_->running_actions == 0) return;
     for (ActionRecord& r : Director::instance().impl().actions)
-        if (!r.dead && r.node == this && r.tag == tag) return retire(r);  // the first started
+        if (!r.dead() && r.node == this && r.tag == tag) return retire(r);  // the first started
 }
 
 size_t Node::running_action_count() const { return internals_->running_actions; }
@@ -115,7 +114,7 @@ void clear_tree_actions(Node& root) {
     };
     if (!busy(root, busy)) return;
     for (ActionRecord& r : Director::instance().impl().actions) {
-        if (r.dead) continue;
+        if (r.dead()) continue;
         for (const Node* n = r.node; n != nullptr; n = n->parent())
             if (n == &root) {
                 retire(r);
@@ -125,15 +124,17 @@ void clear_tree_actions(Node& root) {
 }
 
 void run_actions(Director::Impl& impl, double dt, uint64_t cutoff) {
-    // By index and up to the size at the start: closures may start more actions.
-    const size_t count = impl.actions.size();
+    // By index and up to the size at the start: closures may start more actions. Records
+    // are in start order, so those this frame's timers started are the last ones.
+    size_t count = impl.actions.size();
+    while (count > 0 && impl.actions[count - 1].serial >= cutoff) --count;
     for (size_t i = 0; i < count; ++i) {
         // A large scene outgrows the cache: ask for the legs and nodes ahead of time.
         if (i + kLookAhead < count) prefetch(impl, impl.actions[i + kLookAhead]);
         // The list drops records only after the frame, so a record outlives its own step
         // whatever the closures stop or remove.
         const ActionRecord& r = impl.actions[i];
-        if (r.dead || r.serial >= cutoff || !r.node->is_running()) continue;
+        if (r.dead() || !r.node->is_running()) continue;
         if (Stepper(impl, i, *r.node).step_action(dt)) retire(impl.actions[i]);
     }
 }
@@ -155,7 +156,7 @@ void Director::Impl::drop_dead() {
     size_t out = 0;
     for (size_t i = 0; i < actions.size(); ++i) {
         ActionRecord r = actions[i];
-        if (r.dead) {
+        if (r.dead()) {
             for (uint32_t k = r.first_op; k < r.first_op + r.op_count; ++k) {
                 const ActionOp& op = ops[k];
                 if (op.kind == OpKind::Call) {

@@ -25,7 +25,7 @@ bool Stepper::step_action(double dt) {
         }
     }
     step(root, dt);
-    if (record().dead) return false;
+    if (record().dead()) return false;
     if (op(root).done) return true;
     record().leg = find_leg(root);
     return false;

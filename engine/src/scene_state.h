@@ -31,10 +31,14 @@ struct ActionRecord {
     // spawn on the way): a frame that does not end it steps it alone. kNoLeg otherwise.
     uint32_t leg = kNoLeg;
     int tag = -1;
-    bool dead = false;
+
+    // Ended or stopped: the record no longer names a node.
+    bool dead() const { return node == nullptr; }
 
     static constexpr uint32_t kNoLeg = ~0u;
 };
+// Two a cache line: a large scene's frame reads them all.
+static_assert(sizeof(ActionRecord) == 32);
 
 struct TimerSlot {
     Node* node = nullptr;
