@@ -182,7 +182,7 @@ namespace core_test {
 namespace {
 
 // Input counts as the frame's start, timers and actions as its end.
-TEST_F(CoreDirector, WhatATouchStartsRunsThisFrameWhatAClosureStartsRunsNext) {
+TEST_F(CoreDirector, WhatATouchStartsRunsThisFrameWhatAClosureOrTimerStartsRunsNext) {
     auto* node = add_node();
     node->set_content_size({2000, 2000});
     auto listener = eng::TouchListener::create();
@@ -205,6 +205,14 @@ TEST_F(CoreDirector, WhatATouchStartsRunsThisFrameWhatAClosureStartsRunsNext) {
     EXPECT_EQ(other->x(), 0) << "started at the frame's end: nothing yet";
     frames(1);
     EXPECT_NEAR(other->x(), 1, 1e-4);
+
+    // Timers run before actions: what one starts waits for the next frame too.
+    auto* third = add_node();
+    third->schedule_once("start", [third](float) { third->run_action(eng::act::move_by(0.5, {30, 0})); }, 0);
+    frames(1);
+    EXPECT_EQ(third->x(), 0) << "started by a timer: nothing yet";
+    frames(1);
+    EXPECT_NEAR(third->x(), 1, 1e-4);
 
     // A timer scheduled by a timer counts from the next frame.
     std::vector<unsigned long long> fired;
