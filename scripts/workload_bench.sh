@@ -15,6 +15,7 @@ while [[ $# -gt 0 ]]; do
 done
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target workload_bench >/dev/null
+echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 for ((r = 1; r <= reps; ++r)); do
