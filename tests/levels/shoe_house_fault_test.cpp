@@ -109,13 +109,13 @@ class FirstOutlineTest : public ShoeFaultTest, public ::testing::WithParamInterf
 // call, whatever the touches: what this guards is the wiggle's stop and where the tool rests.
 TEST_P(FirstOutlineTest, ToolHidesAtHomeAndStopsWiggling) {
     const FirstOutline& c = GetParam();
-    ShoesViewPr2* view = HouseAtTool(c.tool);
-    if (c.tool == house::kSaw)
-        for (int n = 1; n <= 2; ++n) Pic(house::kDoorLine, n)->set_tag(house::kLineDrawn);
+    // The saw cuts only what the marker drew: the marker draws both outlines first.
+    ShoesViewPr2* view = c.tool == house::kSaw ? HouseWithDoorLinesDrawn() : HouseAtTool(c.tool);
+    ASSERT_NE(view, nullptr);
     eng::Sprite* tool = Pic(house::kToolUse, c.tool);
     eng::Sprite* thumb = Pic(house::kToolThumb, c.tool);
     const Vec2 home = thumb->position();
-    drag_to(thumb, Pic(house::kDoorLine, c.outline)->position());
+    drag_to(thumb, test_view(view).door_line(c.outline)->position());
     up();
     ASSERT_EQ(test_view(view).step_state(), shoe_step::kBusy) << "the outline was taken";
 

@@ -2,10 +2,13 @@
 // (one design unit a pixel) with the globals fresh, and small readers of what it shows.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "eng/host.h"
+#include "player/player.h"
+#include "player/shoe_house_player.h"
 #include "levels/shoe_house/shoes_tuning.h"
 #include "levels/shoe_house/shoes_view.h"
 #include "levels/shoe_house/shoes_view_pr2.h"
@@ -68,6 +71,50 @@ protected:
         while (test_view(view).tool_no() < tool) view->ToolCome(1);
         advance(2);
         return view;
+    }
+
+    // The second scene played by the child's player, touches and time only, until `stop`
+    // holds (checked between the player's actions); null, with the failure, if it never does.
+    ShoesViewPr2* HousePlayedUntil(const std::function<bool()>& stop) {
+        ShoesViewPr2* view = OpenHouse();
+        Player p(*host_);
+        if (!view || !PlayShoeHouse(p, stop) || !stop()) {
+            ADD_FAILURE() << "the play did not come there: " << p.failure();
+            return nullptr;
+        }
+        return view;
+    }
+    // The marker has drawn both door outlines; the saw has come and waits in the tray.
+    ShoesViewPr2* HouseWithDoorLinesDrawn() {
+        ShoesViewPr2* view = HousePlayedUntil([] {
+            const ShoesViewPr2* v = eng::Host::find_first<ShoesViewPr2>();
+            return v && test_view(v).door_line(1)->tag() == shoes::house::kLineDrawn &&
+                   test_view(v).door_line(2)->tag() == shoes::house::kLineDrawn;
+        });
+        return view && WaitsInTray(view, shoes::house::kSaw) ? view : nullptr;
+    }
+    // The saw or the glue has traced its first outline and waits in the tray for the other.
+    ShoesViewPr2* HouseAfterFirstOutline(int tool) {
+        ShoesViewPr2* view = HousePlayedUntil([tool] {
+            const eng::Sprite* in_hand = Pic(shoes::house::kToolUse, tool);
+            return in_hand && in_hand->tag() == shoes::house::kToolUsedOnce;
+        });
+        return view && WaitsInTray(view, tool) ? view : nullptr;
+    }
+    // Steps until `tool` rests in the tray, thumb shown, input open; false (with a failure)
+    // after 30 s.
+    bool WaitsInTray(const ShoesViewPr2* view, int tool) {
+        const eng::Sprite* thumb = Pic(shoes::house::kToolThumb, tool);
+        const bool came = thumb && host_->run_until(
+                                       [&] {
+                                           return test_view(view).tool_no() == tool &&
+                                                  test_view(view).step_state() == shoe_step::kToolWaits &&
+                                                  test_view(view).touch_lock() == shoe_lock::kFree &&
+                                                  thumb->is_visible() && !thumb->has_running_actions();
+                                       },
+                                       30);
+        if (!came) ADD_FAILURE() << "tool " << tool << " did not come to rest in the tray";
+        return came;
     }
 
     eng::Vec2 finger_;

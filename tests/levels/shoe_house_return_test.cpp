@@ -24,7 +24,7 @@ struct Hint {
 struct ReturnCase {
     const char* name;       // also the fault the row catches
     int tool;               // 1..18 or kHammer
-    bool used_once;         // the tool has done its first outline already
+    bool used_once;         // played by touch until the tool has done its first outline
     std::optional<Hint> hint;
     bool meter_stays;       // the meter is left on screen
     int state_after;        // StepState once input reopens
@@ -54,11 +54,13 @@ class ToolReturnTest : public ShoeSceneTest, public ::testing::WithParamInterfac
 
 TEST_P(ToolReturnTest, ToolGoesHomeThumbShowsInputReopensHintAsGiven) {
     const ReturnCase& c = GetParam();
-    ShoesViewPr2* view = OpenHouse();
+    ShoesViewPr2* view = c.used_once ? HouseAfterFirstOutline(c.tool) : OpenHouse();
     ASSERT_NE(view, nullptr);
-    const int tool_no = c.tool == kHammer ? house::kFirstStand : c.tool;
-    while (test_view(view).tool_no() < tool_no) view->ToolCome(1);
-    advance(2);
+    if (!c.used_once) {
+        const int tool_no = c.tool == kHammer ? house::kFirstStand : c.tool;
+        while (test_view(view).tool_no() < tool_no) view->ToolCome(1);
+        advance(2);
+    }
     if (c.tool == kHammer) {
         view->ToolCome(2);
         advance(1.2);
@@ -67,7 +69,6 @@ TEST_P(ToolReturnTest, ToolGoesHomeThumbShowsInputReopensHintAsGiven) {
     eng::Sprite* thumb = c.tool == kHammer ? Pic(house::kHammerThumb) : Pic(house::kToolThumb, c.tool);
     eng::Sprite* tool = c.tool == kHammer ? Pic(house::kHammerUse) : Pic(house::kToolUse, c.tool);
     ASSERT_TRUE(thumb && tool);
-    if (c.used_once) tool->set_tag(house::kToolUsedOnce);
     const Vec2 slot = thumb->position();
 
     down_on(thumb);

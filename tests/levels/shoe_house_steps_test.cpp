@@ -45,20 +45,30 @@ TEST_F(ShoeStepsTest, PickingTheMarkerDoesNotCancelTheWalk) {
     EXPECT_GT(Mouse()->position().x, 300);
 }
 
-TEST_F(ShoeStepsTest, SawCutsOnlyDrawnOutlinesAndTheGluedLineLosesItsArrow) {
+// Play brings the saw only once both outlines are drawn; brought in early, past the marker,
+// it must still leave an undrawn outline alone.
+TEST_F(ShoeStepsTest, SawBroughtBeforeTheMarkerCutsNoUndrawnOutline) {
     ShoesViewPr2* view = HouseAtTool(house::kSaw);
     drag_to(Pic(house::kToolThumb, house::kSaw), Pic(house::kDoorLine, 1)->position());
     EXPECT_EQ(test_view(view).step_state(), house::kSaw) << "an outline not yet drawn cannot be sawn";
-    EXPECT_EQ(Pic(house::kDoorLine, 1)->tag(), house::kLineOpen);
+    EXPECT_EQ(test_view(view).door_line(1)->tag(), house::kLineOpen);
+    up();
+}
+
+TEST_F(ShoeStepsTest, SawCutsADrawnOutlineOnceAndTheSawnLineLosesItsArrow) {
+    ShoesViewPr2* view = HouseWithDoorLinesDrawn();
+    ASSERT_NE(view, nullptr);
+    const eng::Sprite* line = test_view(view).door_line(2);
+    drag_to(Pic(house::kToolThumb, house::kSaw), line->position());
+    EXPECT_EQ(test_view(view).step_state(), shoe_step::kBusy);
+    EXPECT_EQ(line->tag(), house::kLineSawn);
+    up();
+    ASSERT_TRUE(WaitsInTray(view, house::kSaw));
+    drag_to(Pic(house::kToolThumb, house::kSaw), line->position());
+    EXPECT_EQ(test_view(view).step_state(), house::kSaw) << "a sawn outline is not sawn again";
+    EXPECT_EQ(test_view(view).item_count(), 1);
     up();
     advance(1);
-
-    for (int n = 1; n <= 2; ++n) Pic(house::kDoorLine, n)->set_tag(house::kLineDrawn);
-    drag_to(Pic(house::kToolThumb, house::kSaw), Pic(house::kDoorLine, 2)->position());
-    EXPECT_EQ(test_view(view).step_state(), shoe_step::kBusy);
-    EXPECT_EQ(Pic(house::kDoorLine, 2)->tag(), house::kLineSawn);
-    up();
-    advance(2.6);
     eng::Sprite* arrows[3] = {nullptr};
     int k = 1;
     for (eng::Sprite* a : eng::Host::find_pictures(house::kGlueArrow)) arrows[k++] = a;

@@ -23,6 +23,8 @@ struct ShoeHouseTestView {
     int item_count() const { return level.ItemCount; }
     const kit::HalfDialMeter& meter() const { return level.Meter; }
     const coin_panal* panel() const { return level.Panel; }
+    // A door outline, 1..2, whatever picture it shows (it changes once drawn and once sawn).
+    const eng::Sprite* door_line(int n) const { return level.DoorLines[n]; }
 
     const ShoesViewPr2& level;
 };
