@@ -67,10 +67,17 @@ TEST_P(WalkCutTest, AWalkCutShortStopsItsFootsteps) {
     ASSERT_TRUE(IsPlaying(house::kWalkSound)) << "the walk has begun";
 
     if (c.by_cap_spray) {
-        eng::Sprite* cap = Pic(house::kColorCap);
-        cap->set_opacity(240);  // a few strokes from done
+        // A finger on a 120 Hz panel sends two moves a frame: fast enough to colour the hat
+        // while the footsteps still sound.
+        constexpr int kMovesPerFrame = 2;
+        constexpr int kFrameBound = 600;
+        const eng::Sprite* cap = Pic(house::kColorCap);
         drag_to(Pic(house::kToolThumb, house::kCapSpray), cap->position(), 8);
-        for (int i = 0; i < 8; ++i) move_to(finger_ + Vec2{i % 2 ? 6.0f : -6.0f, 0});
+        for (int frame = 0, side = 1; cap->opacity() < 255 && frame < kFrameBound; ++frame) {
+            ASSERT_TRUE(IsPlaying(house::kWalkSound)) << "the hat is coloured during the footsteps";
+            for (int m = 0; m < kMovesPerFrame; ++m, side = -side) host().touch_move(finger_ + Vec2{side * 6.0f, 0});
+            host().step();
+        }
         up();
         ASSERT_EQ(cap->opacity(), 255) << "the hat is coloured";
     } else {
