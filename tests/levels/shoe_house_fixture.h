@@ -1,5 +1,6 @@
 // Shared by the shoe house's tests: either scene opened on its own on a 1024 x 768 device
-// (one design unit a pixel) with the globals fresh, and small readers of what it shows.
+// (one design unit a pixel) with the globals fresh, the second one also played by the child's
+// player up to a moment a test wants, and small readers of what it shows.
 #pragma once
 
 #include <functional>
@@ -7,11 +8,11 @@
 #include <string>
 
 #include "eng/host.h"
-#include "player/player.h"
-#include "player/shoe_house_player.h"
 #include "levels/shoe_house/shoes_tuning.h"
 #include "levels/shoe_house/shoes_view.h"
 #include "levels/shoe_house/shoes_view_pr2.h"
+#include "player/player.h"
+#include "player/shoe_house_player.h"
 #include "support/game_fixture.h"
 #include "tests/levels/shoe_house_test_view.h"
 
@@ -102,7 +103,8 @@ protected:
         return view && WaitsInTray(view, tool) ? view : nullptr;
     }
     // Steps until `tool` rests in the tray, thumb shown, input open; false (with a failure)
-    // after 30 s.
+    // after kTrayBound.
+    static constexpr double kTrayBound = 30;  // seconds
     bool WaitsInTray(const ShoesViewPr2* view, int tool) {
         const eng::Sprite* thumb = Pic(shoes::house::kToolThumb, tool);
         const bool came = thumb && host_->run_until(
@@ -112,7 +114,7 @@ protected:
                                                   test_view(view).touch_lock() == shoe_lock::kFree &&
                                                   thumb->is_visible() && !thumb->has_running_actions();
                                        },
-                                       30);
+                                       kTrayBound);
         if (!came) ADD_FAILURE() << "tool " << tool << " did not come to rest in the tray";
         return came;
     }
