@@ -9,8 +9,18 @@ namespace {
 constexpr long long kMaxFrameSide = 16384;  // pixels
 constexpr long long kMaxBanner = 100000;    // pixels
 
-// Whole positive number, nothing after it.
-std::optional<long long> parse_count(std::string_view text) {
+std::optional<eng::Size> parse_frame(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = ParseCount(text.substr(0, x));
+    const auto h = ParseCount(text.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > kMaxFrameSide || *h > kMaxFrameSide) return std::nullopt;
+    return eng::Size{static_cast<float>(*w), static_cast<float>(*h)};
+}
+
+}  // namespace
+
+std::optional<long long> ParseCount(std::string_view text) {
     if (text.empty() || text.size() > 12) return std::nullopt;
     long long n = 0;
     for (char c : text) {
@@ -19,17 +29,6 @@ std::optional<long long> parse_count(std::string_view text) {
     }
     return n;
 }
-
-std::optional<eng::Size> parse_frame(std::string_view text) {
-    const size_t x = text.find('x');
-    if (x == std::string_view::npos) return std::nullopt;
-    const auto w = parse_count(text.substr(0, x));
-    const auto h = parse_count(text.substr(x + 1));
-    if (!w || !h || *w < 1 || *h < 1 || *w > kMaxFrameSide || *h > kMaxFrameSide) return std::nullopt;
-    return eng::Size{static_cast<float>(*w), static_cast<float>(*h)};
-}
-
-}  // namespace
 
 std::string BadValue(std::string_view arg, std::string_view value) {
     return "bad value for " + std::string(arg) + ": '" + std::string(value) + "'";
@@ -43,11 +42,11 @@ OptionRead TakeDeviceOption(std::string_view arg, std::string_view value, eng::H
         if (!size) return error = bad, OptionRead::Bad;
         host.frame_size = *size;
     } else if (arg == "--banner") {
-        const auto n = parse_count(value);
+        const auto n = ParseCount(value);
         if (!n || *n > kMaxBanner) return error = bad, OptionRead::Bad;
         banner = static_cast<int>(*n);
     } else if (arg == "--seed") {
-        const auto n = parse_count(value);
+        const auto n = ParseCount(value);
         if (!n) return error = bad, OptionRead::Bad;
         host.seed = static_cast<uint64_t>(*n);
     } else if (arg == "--assets") {

@@ -18,6 +18,9 @@ enum class OptionRead { NotOurs, Taken, Bad };
 OptionRead TakeDeviceOption(std::string_view arg, std::string_view value, eng::HostOptions& host, int& banner,
                             std::string& error);
 
+// A whole number of at most 12 digits, nothing before or after it.
+std::optional<long long> ParseCount(std::string_view text);
+
 // The message for a value an option cannot take.
 std::string BadValue(std::string_view arg, std::string_view value);
 

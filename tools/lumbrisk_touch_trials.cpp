@@ -57,17 +57,6 @@ void on_fatal_signal(int sig) {
 void on_sanitizer_death() { write_current("lumbrisk_touch_trials: SANITIZER REPORT in "); }
 #endif
 
-// Whole number, nothing after it.
-std::optional<unsigned long long> parse_count(std::string_view text) {
-    if (text.empty() || text.size() > 18) return std::nullopt;
-    unsigned long long n = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        n = n * 10 + static_cast<unsigned>(c - '0');
-    }
-    return n;
-}
-
 std::optional<TrialScreen::Kind> parse_kind(const std::string& word) {
     if (auto s = ParseTrialScreen(word)) return s->kind;
     if (auto s = ParseTrialScreen(word + " 1")) return s->kind;
@@ -76,6 +65,7 @@ std::optional<TrialScreen::Kind> parse_kind(const std::string& word) {
 
 struct Options {
     static constexpr int kEachCasePicks = -1;  // no banner given
+    static constexpr long long kMostCaseSeconds = 86400;  // a day
     Options() { device.frame_size = {0, 0}; }  // no frame given
 
     // The device options as the shared command line reads them: --seed is the first case's
@@ -89,13 +79,15 @@ struct Options {
 
 // The tool's own options, after the device options.
 OptionRead take_option(Options& o, std::string_view arg, std::string_view value, std::string& error) {
-    std::optional<unsigned long long> n;
+    std::optional<long long> n;
     if (arg == "--cases") {
-        if (!(n = parse_count(value))) return error = BadValue(arg, value), OptionRead::Bad;
-        o.cases = *n;
+        if (!(n = ParseCount(value))) return error = BadValue(arg, value), OptionRead::Bad;
+        o.cases = static_cast<unsigned long long>(*n);
     } else if (arg == "--case-seconds") {
-        if (!(n = parse_count(value)) || *n == 0) return error = BadValue(arg, value), OptionRead::Bad;
-        o.case_seconds = *n;
+        // The hang alarm takes whole seconds as an unsigned int.
+        if (!(n = ParseCount(value)) || *n == 0 || *n > Options::kMostCaseSeconds)
+            return error = BadValue(arg, value), OptionRead::Bad;
+        o.case_seconds = static_cast<unsigned long long>(*n);
     } else if (arg == "--screen") {
         if (!(o.kind = parse_kind(std::string(value)))) return error = BadValue(arg, value), OptionRead::Bad;
     } else if (arg == "--out") {

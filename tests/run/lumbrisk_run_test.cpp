@@ -152,6 +152,8 @@ TEST_F(LumbriskRunTest, TouchTrialsTakeTheDeviceOptionsAndTheirOwn) {
         {"--require-finish --cases 1", "unknown option --require-finish"},
         {"--cases -1", "bad value for --cases"},
         {"--case-seconds 0", "bad value for --case-seconds"},
+        // Past what the hang alarm holds: cut down, it could come to 0 and watch nothing.
+        {"--case-seconds 4294967296", "bad value for --case-seconds"},
         {"--screen nowhere", "bad value for --screen"},
         {"--frame 800", "bad value for --frame"},
         {"--banner x", "bad value for --banner"},

@@ -56,7 +56,7 @@ private:
     OpList ops_;
     int tag_ = -1;
     // Closures of the call ops and pictures of the animate ops, in op order; an op's
-    // `index` says which.
+    // `slot` says which.
     std::vector<std::function<void()>> calls_;
     std::vector<std::vector<std::string>> pictures_;
 };
