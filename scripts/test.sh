@@ -11,6 +11,13 @@ cd "$(dirname "$0")/.."
 ./scripts/check_layers.sh
 ./scripts/debian_source.sh tinyxml2  # linked into the phone build
 jobs=$(nproc)
+# The five builds take about 6 GB; a full disk otherwise shows only as a failed link
+# somewhere in the middle.
+need_gb=8
+free_gb=$(df -P -BG . | awk 'NR == 2 { sub("G", "", $4); print $4 }')
+if [ "$free_gb" -lt "$need_gb" ]; then
+    echo "warning: only ${free_gb} GB free here; the five builds need about 6 GB, more for a cold compiler cache" >&2
+fi
 # The window's test needs a display: a virtual one when there is none.
 with_display() {
     if [ -z "${DISPLAY:-}" ]; then
