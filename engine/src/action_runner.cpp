@@ -47,7 +47,9 @@ ActionRecord* find_record(Director::Impl& impl, uint64_t serial) {
 
 constexpr size_t kLookAhead = 24;
 
-void prefetch(const Director::Impl& impl, const ActionRecord& r) {
+// Always inlined: GCC finds a function that only prefetches free of effects and deletes
+// each call to it, prefetches and all.
+[[gnu::always_inline]] inline void prefetch(const Director::Impl& impl, const ActionRecord& r) {
     if (r.dead()) return;
     r.node->prefetch_for_step();
     __builtin_prefetch(&impl.ops[r.first_op + (r.leg == ActionRecord::kNoLeg ? 0 : r.leg)]);

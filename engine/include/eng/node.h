@@ -159,8 +159,9 @@ public:
     // Internal: the engine's per-node bookkeeping.
     struct Internals;
     Internals& internals() const { return *internals_; }
-    // Internal: asks for what an action's step reads and writes, ahead of the step.
-    void prefetch_for_step() const {
+    // Internal: asks for what an action's step reads and writes, ahead of the step (always
+    // inlined, or the compiler drops the call as having no effect).
+    [[gnu::always_inline]] void prefetch_for_step() const {
         __builtin_prefetch(&position_);
         __builtin_prefetch(&rotation_cos_);
         __builtin_prefetch(&running_);
