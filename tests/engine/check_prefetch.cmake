@@ -2,7 +2,12 @@
 # that does nothing but prefetch, and nothing else would notice but the benchmark.
 #   cmake -DOBJDUMP=<objdump> -DLIBRARY=<engine library> -P check_prefetch.cmake
 set(function _ZN3eng11run_actionsERNS_8Director4ImplEdm)
-execute_process(COMMAND ${OBJDUMP} -d --disassemble=${function} ${LIBRARY}
+if(OBJDUMP MATCHES "llvm")
+    set(only --disassemble-symbols=${function})
+else()
+    set(only --disassemble=${function})
+endif()
+execute_process(COMMAND ${OBJDUMP} -d ${only} ${LIBRARY}
                 OUTPUT_VARIABLE code RESULT_VARIABLE failed ERROR_QUIET)
 if(failed OR NOT code MATCHES "<${function}>:")
     message(FATAL_ERROR "cannot disassemble ${function} in ${LIBRARY}")
