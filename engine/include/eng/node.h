@@ -162,9 +162,12 @@ public:
     // Internal: asks for what an action's step reads and writes, ahead of the step (always
     // inlined, or the compiler drops the call as having no effect).
     [[gnu::always_inline]] void prefetch_for_step() const {
-        __builtin_prefetch(&position_);
-        __builtin_prefetch(&rotation_cos_);
-        __builtin_prefetch(&running_);
+        // Every line from the head (its class, for the virtual setters, and its parent) to
+        // the running flag: the place, shape, rotation and stale flags lie between.
+        const auto* head = reinterpret_cast<const char*>(this);
+        const auto* last = reinterpret_cast<const char*>(&running_);
+        for (const char* line = head; line < last; line += 64) __builtin_prefetch(line);
+        __builtin_prefetch(last);
     }
 
 private:
