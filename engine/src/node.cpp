@@ -51,9 +51,23 @@ void clear_node_bindings(Node& node) {
     clear_timers_and_listeners(node);
 }
 
+namespace {
+
+uint64_t& tree_change_count() {
+    static uint64_t count = 0;
+    return count;
+}
+
+void note_tree_change() { ++tree_change_count(); }
+
+}  // namespace
+
+uint64_t Node::tree_changes() { return tree_change_count(); }
+
 Node::Node() : internals_(std::make_unique<Internals>()) {}
 
 Node::~Node() {
+    note_tree_change();  // a new node may come at this one's address
     // Slots may still sit in the director's lists; marked dead, nothing reaches back here.
     clear_node_bindings(*this);
     leave_queue();
@@ -88,6 +102,7 @@ Node* Node::add_child(std::shared_ptr<Node> child, int local_order) {
                                    return draws_before(l, r, l->arrival_, r->arrival_);
                                });
     children_.insert(at, std::move(child));
+    note_tree_change();
     if (running_) raw->on_enter();
     return raw;
 }
@@ -102,6 +117,7 @@ void Node::remove_child(Node* child) {
     if (it == children_.end()) return;
     std::shared_ptr<Node> keep = *it;
     children_.erase(it);
+    note_tree_change();
     if (keep->running_) keep->on_exit();
     clear_tree_bindings(*keep);
     keep->parent_ = nullptr;
@@ -112,6 +128,7 @@ void Node::remove_child(Node* child) {
 void Node::remove_all_children() {
     std::vector<std::shared_ptr<Node>> old;
     old.swap(children_);
+    note_tree_change();
     auto& graveyard = Director::instance().impl().graveyard;
     for (auto& child : old) {
         if (child->running_) child->on_exit();
@@ -134,6 +151,7 @@ void Node::reorder_child(Node* child, int local_order) {
     auto at = std::upper_bound(children_.begin(), children_.end(), local_order,
                                [](int order, const std::shared_ptr<Node>& c) { return order < c->local_order(); });
     children_.insert(at, std::move(moved));
+    note_tree_change();
 }
 
 void Node::set_local_order(int order) {

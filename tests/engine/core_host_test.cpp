@@ -501,6 +501,67 @@ TEST_F(CoreHost, PictureLookupsMatchAWalkOfTheSceneWhateverChanges) {
     }
 }
 
+// The host keeps what find_all found until a tree of nodes changes: every kind of change
+// must show in the next answer.
+TEST_F(CoreHost, KindLookupsMatchAWalkOfTheSceneWhateverChanges) {
+    std::mt19937 rng(11);
+    const auto pick = [&rng](size_t n) { return size_t(rng() % n); };
+    std::vector<std::shared_ptr<eng::Node>> kept;  // alive, in the scene or not
+    std::shared_ptr<eng::Scene> running = scene;
+    // A sprite or a plain node under the running scene or a node in it.
+    const auto add = [&] {
+        std::shared_ptr<eng::Node> n =
+            pick(2) ? std::shared_ptr<eng::Node>(eng::Sprite::create("a.png")) : eng::Node::create();
+        eng::Node* parent = kept.empty() || pick(4) == 0 ? static_cast<eng::Node*>(running.get())
+                                                         : kept[pick(kept.size())].get();
+        if (parent->scene() == running.get()) parent->add_child(n, int(pick(5)) - 2);
+        kept.push_back(std::move(n));
+    };
+    const auto walked = []<class T>(T*) {
+        std::vector<T*> out;
+        for (eng::Node* n : eng::Host::all_nodes())
+            if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
+        return out;
+    };
+    enum Change { Add, Reorder, Leave, Die, LetAllGo, OtherScene, Frame };
+    const std::vector<Change> weighted = {Add, Add, Add, Add, Reorder, Reorder, Reorder, Leave,
+                                          Die, LetAllGo, Frame, Frame, OtherScene};
+    for (int step = 0; step < 600; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        eng::Node* some = kept.empty() ? nullptr : kept[pick(kept.size())].get();
+        switch (weighted[pick(weighted.size())]) {
+            case Add: add(); break;
+            case Reorder:  // drawn elsewhere among its siblings
+                if (some) some->set_local_order(int(pick(5)) - 2);
+                break;
+            case Leave:  // leaves its parent but lives on
+                if (some) some->remove_from_parent();
+                break;
+            case Die:  // freed at the frame's end; a new one may come at its address
+                if (some) {
+                    some->remove_from_parent();
+                    std::erase_if(kept, [some](const auto& k) { return k.get() == some; });
+                    host->step();
+                    add();
+                }
+                break;
+            case LetAllGo:
+                if (some) some->remove_all_children();
+                break;
+            case OtherScene:  // from the next frame
+                if (pick(4) == 0) {
+                    running = eng::Scene::create();
+                    eng::director().replace_scene(running);
+                }
+                host->step();
+                break;
+            case Frame: host->step(); break;
+        }
+        ASSERT_EQ(eng::Host::find_all<eng::Sprite>(), walked(static_cast<eng::Sprite*>(nullptr)));
+        ASSERT_EQ(eng::Host::find_all<eng::Node>(), walked(static_cast<eng::Node*>(nullptr)));
+    }
+}
+
 TEST_F(CoreHost, TimeRunsInWholeFrames) {
     const double start = host->time();
     host->advance(0.5);

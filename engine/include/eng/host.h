@@ -87,12 +87,21 @@ public:
     static Sprite* find_picture(const std::string& picture);  // first in draw order, or null
     static std::vector<Sprite*> find_pictures(const std::string& picture);
     static Node* find_name(const std::string& name);
+    // Nodes of a kind in draw order. The players ask many times a frame: the answer is
+    // kept until a tree of nodes changes or another scene runs.
     template <class T>
     static std::vector<T*> find_all() {
-        std::vector<T*> out;
-        for (Node* n : all_nodes())
-            if (auto* t = dynamic_cast<T*>(n)) out.push_back(t);
-        return out;
+        static std::vector<T*> kept;
+        static uint64_t kept_at = 0;
+        static const Scene* kept_for = nullptr;
+        if (kept_for == nullptr || kept_at != Node::tree_changes() || kept_for != scene()) {
+            kept.clear();
+            for (Node* n : all_nodes())
+                if (auto* t = dynamic_cast<T*>(n)) kept.push_back(t);
+            kept_at = Node::tree_changes();
+            kept_for = scene();
+        }
+        return kept;
     }
     template <class T>
     static T* find_first() {

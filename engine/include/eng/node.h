@@ -55,6 +55,9 @@ public:
     Node* parent() const { return parent_; }
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
     Scene* scene() const;  // the scene at the root of this node's chain, or null
+    // Counts every change to any tree of nodes (a child added, removed or reordered, a node
+    // freed): what was found in a tree holds while the count stays.
+    static uint64_t tree_changes();
     // True while the node hangs under the scene the director runs.
     bool is_running() const { return running_; }
 
