@@ -94,7 +94,7 @@ public:
         static std::vector<T*> kept;
         static uint64_t kept_at = 0;
         static const Scene* kept_for = nullptr;
-        if (kept_for == nullptr || kept_at != Node::tree_changes() || kept_for != scene()) {
+        if (kept_at != Node::tree_changes() || kept_for != scene()) {
             kept.clear();
             for (Node* n : all_nodes())
                 if (auto* t = dynamic_cast<T*>(n)) kept.push_back(t);
